@@ -1,0 +1,51 @@
+#pragma once
+// Files: packaged assets are found over search paths; the writable folder
+// holds the settings and decoded pictures. Look-ups of a missing file log one
+// line naming it (isFileExist never logs).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace fennel2d {
+
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+    static void destroyInstance();
+
+    void setSearchPaths(const std::vector<std::string>& paths);
+    void addSearchPath(const std::string& path, bool front = false);
+    const std::vector<std::string>& getSearchPaths() const { return _searchPaths; }
+
+    // Absolute paths are kept; a relative name is looked up over the search
+    // paths, then the writable folder. Empty when not found (logged).
+    std::string fullPathForFilename(const std::string& filename) const;
+    // Existence without a log line; relative names as fullPathForFilename.
+    bool isFileExist(const std::string& filename) const;
+    bool isDirectoryExist(const std::string& path) const;
+
+    // Whole-file reads; empty on failure (logged with the name and the reason).
+    std::string getStringFromFile(const std::string& filename) const;
+    std::vector<uint8_t> getDataFromFile(const std::string& filename) const;
+
+    // The writable folder, always ending in '/'; created on first use.
+    std::string getWritablePath() const;
+    void setWritablePath(const std::string& path);
+
+    // Atomic writes: a temporary file beside the target, flushed, then renamed
+    // over it, so a cut-off write leaves the old file whole.
+    bool writeStringToFile(const std::string& data, const std::string& fullPath) const;
+    bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const;
+    bool removeFile(const std::string& fullPath) const;
+    bool renameFile(const std::string& from, const std::string& to) const;
+    bool createDirectory(const std::string& path) const;
+
+    // Reading a PNG header etc. needs no extra helpers; keep this class small.
+
+private:
+    FileUtils();
+    std::vector<std::string> _searchPaths;
+    std::string _writablePath;
+};
+
+} // namespace fennel2d

@@ -1,0 +1,45 @@
+#pragma once
+// The settings store: typed values under string keys, one XML file in the
+// writable folder ("UserDefault.xml"), written atomically on flush. A damaged
+// file is renamed aside with a log line and the store starts empty. Unsigned
+// values round-trip through the integer's 32 bits.
+#include <map>
+#include <string>
+
+namespace fennel2d {
+
+class UserDefault {
+public:
+    static UserDefault* getInstance();
+    // Forgets the in-memory store (tests switch writable folders).
+    static void destroyInstance();
+
+    bool getBoolForKey(const char* key, bool defaultValue = false);
+    int getIntegerForKey(const char* key, int defaultValue = 0);
+    float getFloatForKey(const char* key, float defaultValue = 0.f);
+    double getDoubleForKey(const char* key, double defaultValue = 0.0);
+    std::string getStringForKey(const char* key, const std::string& defaultValue = "");
+
+    void setBoolForKey(const char* key, bool value);
+    void setIntegerForKey(const char* key, int value);
+    void setFloatForKey(const char* key, float value);
+    void setDoubleForKey(const char* key, double value);
+    void setStringForKey(const char* key, const std::string& value);
+    void deleteValueForKey(const char* key);
+    bool hasKey(const char* key) const;
+
+    // Writes the store; false (logged) when the file cannot be written.
+    bool flush();
+    const std::string& getFilePath() const { return _path; }
+    size_t size() const { return _values.size(); }
+
+private:
+    UserDefault();
+    void load();
+
+    std::string _path;
+    std::map<std::string, std::string> _values;
+    bool _dirty = false;
+};
+
+} // namespace fennel2d
