@@ -2,6 +2,7 @@
 // Intrusive reference counting. An object starts with one reference owned by
 // whoever created it; autorelease() hands that reference to the pool, which
 // drops it at the end of the current frame.
+#include <cstddef>
 #include <vector>
 
 namespace fennel2d {
