@@ -15,6 +15,10 @@ namespace {
 // Spacing and rounding threshold, as single-precision values widened.
 const double kSpacing = static_cast<double>(0.96f);
 const double kHalfSpacing = static_cast<double>(0.48f);
+// Parts of the arc-length formula that depend on the piece alone, worked out
+// once per piece (the same operations, so the same values).
+double sqrtA = 0, sqrtC = 0, logR = 0, discriminant = 0, denominator = 1;
+
 // A zero coefficient would make the closed form divide by zero.
 double nonZero(float v) { return v == 0.0f ? 1e-4 : static_cast<double>(v); }
 }  // namespace
@@ -34,6 +38,12 @@ int Bezier::init(const Vec2& start, const Vec2& control, const Vec2& end, double
     A = 4.0 * (ax * ax + ay * ay);
     B = 4.0 * (ax * bx + ay * by);
     C = bx * bx + by * by;
+    sqrtA = std::sqrt(A);
+    sqrtC = std::sqrt(C);
+    const double rArg = B + 2.0 * sqrtA * sqrtC;
+    logR = rArg > 0 ? std::log(rArg) : 0.0;
+    discriminant = B * B - 4.0 * A * C;
+    denominator = 8.0 * std::pow(A, 1.5);
     total_length = L(1.0);
 
     const double count = std::floor(total_length / kSpacing);
@@ -55,14 +65,11 @@ double Bezier::S(double t) {
 
 double Bezier::L(double t) {
     const double s = S(t);
-    const double sqrtC = std::sqrt(C);
-    const double sqrtA = std::sqrt(A);
-    const double rArg = B + 2.0 * sqrtA * sqrtC;
     const double wArg = B + 2.0 * A * t + 2.0 * sqrtA * s;
-    const double r = rArg > 0 ? std::log(rArg) : 0.0;
     const double w = wArg > 0 ? std::log(wArg) : 0.0;
-    const double f = (r != 0 && w != 0) ? (r - w) * (B * B - 4.0 * A * C) : 0.0;
-    return ((s * (2.0 * A * t) + B * (s - sqrtC)) * 2.0 * sqrtA + f) / (8.0 * std::pow(A, 1.5));
+    // The logarithm term is left out when either logarithm is not taken.
+    const double f = (logR != 0 && w != 0) ? (logR - w) * discriminant : 0.0;
+    return ((s * (2.0 * A * t) + B * (s - sqrtC)) * 2.0 * sqrtA + f) / denominator;
 }
 
 Vec2 Bezier::getAnchorPoint(double k) {
