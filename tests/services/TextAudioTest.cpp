@@ -37,6 +37,7 @@ TEST_F(TextTable, LooksUpKeysAndReadsTheFileOnce) {
             bool ok = table == TextFactory::sharedInstance() && std::string(table->get("level_label")) == "Level" &&
                       std::string(table->get("missing")) == "Undefined" &&
                       std::string(table->get("")) == "Undefined" &&
+                      std::string(table->get(static_cast<const char*>(nullptr))) == "Undefined" &&
                       std::string(table->get("high_score")) == "Undefined" &&  // not a text
                       log.count("[TextFactory] Read file") == 1 && log.contains("[TextFactory] Hello table");
             std::exit(ok ? 0 : 1);
