@@ -1,7 +1,9 @@
 // vexo_assetgen: writes every picture, font, sound, effect and level file of the marble game.
 //
 //   vexo_assetgen --out DIR                   write the whole set under DIR
-//   vexo_assetgen --contact-sheet SHEET OUT   draw one sheet's frames, labelled, into OUT (PNG)
+//   vexo_assetgen --contact-sheet SHEET OUT   draw one sheet's frames, labelled, into OUT (PNG);
+//                                             SHEET:PREFIX draws only the frames starting with PREFIX,
+//                                             map_tracks draws every track over a map picture
 #include "Art.h"
 #include "Common.h"
 #include "Effects.h"
@@ -100,7 +102,11 @@ int contact(const std::string& sheet, const std::string& outPng) {
             frames.push_back({"track " + d.id, p});
         }
     } else {
-        frames = sheetFrames(sheet);
+        // SHEET:PREFIX keeps only the frames whose names start with PREFIX
+        size_t colon = sheet.find(':');
+        std::string prefix = colon == std::string::npos ? "" : sheet.substr(colon + 1);
+        for (Frame& f : sheetFrames(sheet.substr(0, colon)))
+            if (f.name.compare(0, prefix.size(), prefix) == 0) frames.push_back(std::move(f));
     }
     if (frames.empty()) return usage();
     return writePng(outPng, contactSheet(sheet, frames)) ? 0 : 1;
