@@ -22,6 +22,10 @@
 
 using namespace assetgen;
 
+// Fontconfig keeps its configuration until process exit; under the leak checker of sanitised
+// builds that would fail the build step, so its allocations are not reported.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace {
 
 int usage() {
@@ -52,7 +56,19 @@ bool runJobs(const std::vector<std::pair<std::string, std::function<bool()>>>& j
     return ok;
 }
 
+// Sets the font machinery up once, before the workers start using it together.
+void warmUpFonts() {
+    Picture scratch = draw(8, 8, [](cairo_t* cr) {
+        setFont(cr, 12, true);
+        cairo_text_extents_t ext;
+        cairo_text_extents(cr, "A", &ext);
+        setFont(cr, 12, false);
+        cairo_text_extents(cr, "A", &ext);
+    });
+}
+
 int generate(const std::string& out) {
+    warmUpFonts();
     for (const char* sub : {"images", "fonts", "sounds", "effects", "paths", "level"}) makeDirs(out + "/" + sub);
     std::vector<std::pair<std::string, std::function<bool()>>> jobs;
     // Big jobs first so the pool stays busy.
@@ -77,7 +93,9 @@ int generate(const std::string& out) {
     for (const std::string& f : fontNames()) jobs.push_back({"font " + f, [out, f]() { return writeFont(out, f); }});
     for (const std::string& e : effectNames())
         jobs.push_back({"sound " + e, [out, e]() { return writeEffect(out, e); }});
-    return runJobs(jobs) ? 0 : 1;
+    bool ok = runJobs(jobs);
+    cairo_debug_reset_static_data();
+    return ok ? 0 : 1;
 }
 
 int contact(const std::string& sheet, const std::string& outPng) {
@@ -109,7 +127,9 @@ int contact(const std::string& sheet, const std::string& outPng) {
             if (f.name.compare(0, prefix.size(), prefix) == 0) frames.push_back(std::move(f));
     }
     if (frames.empty()) return usage();
-    return writePng(outPng, contactSheet(sheet, frames)) ? 0 : 1;
+    bool ok = writePng(outPng, contactSheet(sheet, frames));
+    cairo_debug_reset_static_data();
+    return ok ? 0 : 1;
 }
 
 }  // namespace
