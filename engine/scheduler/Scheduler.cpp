@@ -178,10 +178,9 @@ public:
             (target->*(t->selector))(dt);
             target->release();
         } else {
-            // Copy: the callback may unschedule (and the scheduler reschedule)
-            // this timer while it runs.
-            SchedulerFunc cb = t->callback;
-            cb(dt);
+            // Safe to call in place: a timer unscheduled from inside its own
+            // callback is only destroyed after the tick.
+            t->callback(dt);
         }
     }
 
@@ -269,6 +268,7 @@ void Scheduler::update(float dt) {
         if (!e || e->removed || e->addedTick == s.tick) continue;
         TargetState* st = s.find(e->target);
         if (!st || st->paused) continue;
+        // Copy: scheduleUpdate from inside the callback may replace it.
         SchedulerFunc cb = e->callback;
         cb(dt);
     }
