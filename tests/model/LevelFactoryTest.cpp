@@ -137,12 +137,14 @@ TEST_F(LevelFactoryTest, UnreadableLevelsAreEmptyAndSilent) {
     writeAsset("level/puzzle/2.txt", "{\"id\": 2, \"speed\": ");
     writeAsset("level/puzzle/3.txt", "");
     writeAsset("level/puzzle/4.txt", "[{\"id\": 4}]");
+    // Nesting deeper than the reader allows makes it throw inside.
+    writeAsset("level/puzzle/5.txt", "{\"id\": " + std::string(5000, '[') + std::string(5000, ']') + "}");
     struct Case {
         int mode, level;
     };
     // Missing file, cut-off JSON, empty file, a list instead of an object,
-    // and modes that have no level files.
-    const Case cases[] = {{MODE_PUZZLE, 999}, {MODE_PUZZLE, 2}, {MODE_PUZZLE, 3}, {MODE_PUZZLE, 4},
+    // runaway nesting, and modes that have no level files.
+    const Case cases[] = {{MODE_PUZZLE, 999}, {MODE_PUZZLE, 2}, {MODE_PUZZLE, 3}, {MODE_PUZZLE, 4}, {MODE_PUZZLE, 5},
                           {0, 1}, {MODE_ADVENTURE, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mode << "/" << c.level);
