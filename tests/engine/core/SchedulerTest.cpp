@@ -77,6 +77,7 @@ struct CatchUpCase {
     float interval;
     int minPerFrame, maxPerFrame, perSecond;
 };
+void PrintTo(const CatchUpCase& c, std::ostream* os) { *os << "interval " << c.interval; }
 
 class TimerCatchUp : public SchedulerTest, public ::testing::WithParamInterface<CatchUpCase> {};
 
