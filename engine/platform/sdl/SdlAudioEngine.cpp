@@ -43,7 +43,8 @@ SdlAudioEngine::~SdlAudioEngine() { end(); }
 
 Mix_Chunk* SdlAudioEngine::chunkFor(const std::string& path) {
     if (!_open) return nullptr;
-    std::string full = FileUtils::getInstance()->fullPathForFilename(path);
+    auto* fu = FileUtils::getInstance();
+    std::string full = fu->isFileExist(path) ? fu->fullPathForFilename(path) : std::string();
     if (full.empty()) {
         log("[Audio] %s: file not found", path.c_str());
         return nullptr;
@@ -61,7 +62,8 @@ Mix_Chunk* SdlAudioEngine::chunkFor(const std::string& path) {
 
 Mix_Music* SdlAudioEngine::musicFor(const std::string& path) {
     if (!_open) return nullptr;
-    std::string full = FileUtils::getInstance()->fullPathForFilename(path);
+    auto* fu = FileUtils::getInstance();
+    std::string full = fu->isFileExist(path) ? fu->fullPathForFilename(path) : std::string();
     if (full.empty()) {
         log("[Audio] %s: file not found", path.c_str());
         return nullptr;
