@@ -1,9 +1,16 @@
 // The desktop program: the game in a window (or offscreen with --headless).
 #include "DesktopHost.h"
-#include "TestApplication.h"
 
-// The application the host runs; the game's AppDelegate goes here.
+// 1 runs the game's own start-up; 0 a small test scene of the desktop host.
+#define VEXO_RUN_GAME 0
+
+#if VEXO_RUN_GAME
+#include "app/AppDelegate.h"
+using HostedApplication = AppDelegate;
+#else
+#include "TestApplication.h"
 using HostedApplication = vexo_desktop::TestApplication;
+#endif
 
 int main(int argc, char** argv) {
     vexo_desktop::Options options;
