@@ -48,11 +48,11 @@ struct Parser {
         if (std::strcmp(name, "dict") == 0) {
             ValueMap map;
             if (!parseDict(e, map, depth + 1)) return false;
-            out = Value(map);
+            out = Value(std::move(map));
         } else if (std::strcmp(name, "array") == 0) {
             ValueVector vec;
             if (!parseArray(e, vec, depth + 1)) return false;
-            out = Value(vec);
+            out = Value(std::move(vec));
         } else if (std::strcmp(name, "string") == 0) {
             if (e->FirstChildElement()) return fail("element inside " + where(e));
             const char* t = e->GetText();
@@ -61,7 +61,7 @@ struct Parser {
             std::string t = trimmed(e->GetText());
             const char* b = t.data();
             const char* end = b + t.size();
-            if (b != end && *b == '+') ++b;
+            if (end - b > 1 && *b == '+' && b[1] != '-') ++b;
             long long v = 0;
             auto res = std::from_chars(b, end, v);
             if (t.empty() || res.ptr != end || (res.ec != std::errc() && res.ec != std::errc::result_out_of_range))
