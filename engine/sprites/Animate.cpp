@@ -45,12 +45,19 @@ void Animate::setAnimation(Animation* animation) {
 }
 
 void Animate::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    F2D_SAFE_RELEASE_NULL(_originalFrame);
     auto* sprite = dynamic_cast<Sprite*>(target);
-    if (sprite && _animation && _animation->getRestoreOriginalFrame()) {
-        _originalFrame = sprite->getSpriteFrame();
-        F2D_SAFE_RETAIN(_originalFrame);
+    const bool restore = _animation && _animation->getRestoreOriginalFrame();
+    // Started again without a stop (a repeat): end the earlier pass as stop()
+    // would, and keep the picture from before the first pass.
+    const bool restarting = _originalFrame && target == _target;
+    if (restarting && sprite && restore) sprite->setSpriteFrame(_originalFrame);
+    ActionInterval::startWithTarget(target);
+    if (!restarting) {
+        F2D_SAFE_RELEASE_NULL(_originalFrame);
+        if (sprite && restore) {
+            _originalFrame = sprite->getSpriteFrame();
+            F2D_SAFE_RETAIN(_originalFrame);
+        }
     }
     _nextFrame = 0;
     _currentFrameIndex = -1;

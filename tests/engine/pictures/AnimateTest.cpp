@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "PictureTestSupport.h"
+#include "actions/ActionInstant.h"
+#include "actions/ActionInterval.h"
+#include "base/Director.h"
+#include "nodes/Scene.h"
 #include "base/Log.h"
 #include "sprites/Animate.h"
 #include "sprites/Animation.h"
@@ -110,4 +114,60 @@ TEST_F(AnimateTest, ReverseAndCloneAndTheCache) {
     EXPECT_STREQ(shown(s), "green_blue.png");
     cache->removeAnimation("walk");
     EXPECT_FALSE(cache->hasAnimation("walk"));
+}
+
+namespace {
+
+// The same, driven by the Director's frames at 60 per second.
+class AnimateInFramesTest : public AnimateTest {
+protected:
+    void TearDown() override {
+        Director::destroyInstance();
+        AnimateTest::TearDown();
+    }
+    Sprite* runningSprite(const char* frameName) {
+        Scene* scene = Scene::create();
+        Sprite* s = Sprite::createWithSpriteFrameName(frameName);
+        scene->addChild(s);
+        Director::getInstance()->runWithScene(scene);
+        Director::getInstance()->stepFrame();
+        return s;
+    }
+};
+
+} // namespace
+
+TEST_F(AnimateInFramesTest, InASequenceTheNextActionSeesTheRestoredPicture) {
+    Sprite* s = runningSprite("green_blue.png");
+    std::string seenByNext;
+    int frameOfNext = -1;
+    auto* d = Director::getInstance();
+    const unsigned long start = d->getTotalFrames();
+    s->runAction(Sequence::create(Animate::create(threeFrames(0.1f, true)), CallFunc::create([&] {
+                                      seenByNext = shown(s);
+                                      frameOfNext = int(d->getTotalFrames() - start);
+                                  })));
+    d->runFrames(3);
+    EXPECT_STREQ(shown(s), "red.png");
+    d->runFrames(30);
+    EXPECT_EQ(seenByNext, "green_blue.png");
+    // 0.3 s at 60 frames a second: the call follows on the 18th step.
+    EXPECT_EQ(frameOfNext, 18);
+}
+
+TEST_F(AnimateInFramesTest, RepeatedAndSpawnedAnimationsEndOnTheRightPicture) {
+    auto* d = Director::getInstance();
+    Sprite* kept = runningSprite("green_blue.png");
+    Sprite* restored = Sprite::createWithSpriteFrameName("green_blue.png");
+    d->getRunningScene()->addChild(restored);
+    kept->runAction(Repeat::create(Animate::create(threeFrames(0.1f, false)), 3));
+    restored->runAction(Spawn::create(Repeat::create(Animate::create(threeFrames(0.1f, true)), 2),
+                                      MoveBy::create(0.6f, Vec2(10, 0))));
+    d->runFrames(25);  // in the second pass
+    EXPECT_STREQ(shown(restored), "green_blue.png") << "second pass, second frame";
+    d->runFrames(60);
+    EXPECT_STREQ(shown(kept), "trim.png");
+    EXPECT_STREQ(shown(restored), "green_blue.png");
+    EXPECT_EQ(kept->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(restored->getNumberOfRunningActions(), 0u);
 }
