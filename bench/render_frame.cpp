@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -16,6 +17,7 @@
 
 #include "base/Director.h"
 #include "base/Log.h"
+#include "media/Image.h"
 #include "nodes/Scene.h"
 #include "render/Texture2D.h"
 #include "render/sdl/SdlRenderer.h"
@@ -115,7 +117,7 @@ std::vector<Placement> placements() {
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> px(32, kW - 32), py(32, kH - 32);
     std::vector<Placement> out;
-    for (int i = 0; i < kSprites; ++i) out.push_back({px(rng), py(rng), i % kFrames});
+    for (int i = 0; i < kSprites; ++i) out.push_back({std::round(px(rng)), std::round(py(rng)), i % kFrames});
     return out;
 }
 
@@ -123,6 +125,8 @@ Picture g_background, g_sheet;
 std::vector<SheetFrame> g_frames;
 std::vector<Picture> g_labels;
 std::vector<Placement> g_place;
+// The last frame of each, RGBA, to check that both drew the same picture.
+std::vector<uint8_t> g_plainFrame, g_fennelFrame;
 
 void prepare() {
     if (!g_place.empty()) return;
@@ -170,6 +174,8 @@ void BM_PlainSdl(benchmark::State& state) {
         SDL_RenderFlush(r);
         benchmark::DoNotOptimize(target->pixels);
     }
+    g_plainFrame.resize(size_t(kW) * kH * 4);
+    SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, g_plainFrame.data(), kW * 4);
     for (auto* t : labels) SDL_DestroyTexture(t);
     SDL_DestroyTexture(sh);
     SDL_DestroyTexture(bg);
@@ -214,6 +220,8 @@ void BM_Fennel2d(benchmark::State& state) {
         director->stepFrame();
         copies = renderer->getStats().copies;
     }
+    int w = 0, h = 0;
+    renderer->readPixels(g_fennelFrame, w, h);
     state.counters["copies"] = double(copies);
     state.counters["geometry"] = double(renderer->getStats().geometry);
     Director::destroyInstance();
@@ -243,6 +251,20 @@ int main(int argc, char** argv) {
     if (f != reporter.medians.end() && p != reporter.medians.end() && p->second > 0)
         std::printf("fennel2d %.2f ms, plain SDL %.2f ms: ratio %.3f (goals: <= 1.15, < 16.7 ms)\n", f->second,
                     p->second, f->second / p->second);
+    if (g_plainFrame.size() == g_fennelFrame.size() && !g_plainFrame.empty()) {
+        size_t differing = 0;
+        for (size_t i = 0; i < g_plainFrame.size(); i += 4)
+            for (int c = 0; c < 3; ++c)
+                if (std::abs(int(g_plainFrame[i + c]) - int(g_fennelFrame[i + c])) > 2) {
+                    ++differing;
+                    break;
+                }
+        if (const char* dir = std::getenv("VEXO_BENCH_FRAMES")) {
+            Image::savePng(std::string(dir) + "/plain.png", g_plainFrame.data(), kW, kH);
+            Image::savePng(std::string(dir) + "/fennel2d.png", g_fennelFrame.data(), kW, kH);
+        }
+        std::printf("pixels that differ between the two frames: %zu of %d\n", differing, kW * kH);
+    }
     benchmark::Shutdown();
     return 0;
 }
