@@ -195,7 +195,6 @@ public:
             if (t->elapsed + kTimeSlack < t->delay) return;
             t->useDelay = false;
             t->elapsed -= t->delay;
-            if (t->elapsed < 0) t->elapsed = 0;
             ++t->timesExecuted;
             fire(t, static_cast<float>(t->delay));
             if (t->removed) return;
@@ -212,9 +211,10 @@ public:
             if (!t->removed && t->exhausted()) removeTimer(st, t);
             return;
         }
+        // A firing inside the slack leaves a tiny negative remainder; keeping it
+        // stops the timer from drifting ahead over many firings.
         while (!t->removed && !st->paused && t->elapsed + kTimeSlack >= t->interval) {
             t->elapsed -= t->interval;
-            if (t->elapsed < 0) t->elapsed = 0;
             ++t->timesExecuted;
             fire(t, static_cast<float>(t->interval));
             if (t->removed) break;
