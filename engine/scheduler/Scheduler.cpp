@@ -5,14 +5,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "actions/ActionTiming.h"
 #include "base/Log.h"
 
 namespace fennel2d {
 namespace {
 
-// Float steps summed over a second drift by a few ulps; a timer or action whose
-// elapsed time is this close to its mark counts as having reached it.
-constexpr double kTimeSlack = 1e-5;
+constexpr double kTimeSlack = kActionTimeSlack;
 
 struct Timer {
     // Identity: a key for functor timers, a selector for member timers.
