@@ -162,6 +162,22 @@ TEST_F(InputTest, ListenersAddedOrRemovedDuringDispatchAreSafe) {
     EXPECT_EQ(events()->listenerCount(), 1u);
 }
 
+TEST_F(InputTest, ListenerReAddedDuringDispatchIsNotDoubled) {
+    Scene* s = startScene();
+    int calls = 0;
+    auto* l = EventListenerKeyboard::create();
+    l->onKeyPressed = [&](KeyCode, Event*) {
+        ++calls;
+        events()->removeEventListener(l);
+        events()->addEventListenerWithSceneGraphPriority(l, s);
+    };
+    events()->addEventListenerWithSceneGraphPriority(l, s);
+    events()->dispatchKey(KeyCode::KEY_A, true);
+    events()->dispatchKey(KeyCode::KEY_A, true);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(events()->listenerCount(), 1u);
+}
+
 TEST_F(InputTest, TouchLocationsAndUnknownIds) {
     Scene* s = startScene();
     std::vector<Vec2> moves;

@@ -208,6 +208,17 @@ TEST_F(SchedulerTest, TimeScaleStretchesTime) {
     EXPECT_EQ(fired, 20);
 }
 
+TEST_F(SchedulerTest, UnscheduleAllKeepsActionsRunning) {
+    Node* n = runningNode();
+    int ticks = 0;
+    n->schedule([&](float) { ++ticks; }, "t");
+    n->runAction(MoveBy::create(0.5f, Vec2(30, 0)));
+    director->getScheduler()->unscheduleAll();
+    director->runFrames(30);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_NEAR(n->getPositionX(), 30.0f, 1e-3);
+}
+
 TEST_F(SchedulerTest, SelectorTimersKeepTheirIdentity) {
     struct Counter : Node {
         int n = 0;
