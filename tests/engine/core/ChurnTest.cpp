@@ -10,13 +10,18 @@ using namespace fennel2d;
 namespace f2d_test {
 namespace {
 
-class ChurnTest : public CoreTest, public ::testing::WithParamInterface<unsigned> {};
+class ChurnTest : public CoreTest, public ::testing::WithParamInterface<unsigned> {
+protected:
+    // F2D_SEED replaces the table's seed when hunting for a failing one.
+    unsigned seed() const {
+        if (const char* env = std::getenv("F2D_SEED")) return static_cast<unsigned>(std::atoi(env));
+        return GetParam();
+    }
+};
 
 TEST_P(ChurnTest, RandomChangesFromInsideCallbacksStayConsistent) {
     Scene* scene = startScene();
-    unsigned seed = GetParam();
-    if (const char* env = std::getenv("F2D_SEED")) seed = static_cast<unsigned>(std::atoi(env));
-    std::mt19937 rng(seed);
+    std::mt19937 rng(seed());
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     int fired = 0;
 
@@ -130,6 +135,64 @@ TEST_P(ChurnTest, RandomChangesFromInsideCallbacksStayConsistent) {
         }
     };
     check(scene);
+}
+
+TEST_P(ChurnTest, RandomSceneChangesFromInsideCallbacks) {
+    std::mt19937 rng(seed());
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    int changes = 0;
+    std::function<Scene*()> makeScene;
+    auto sceneOp = [&] {
+        ++changes;
+        switch (pick(6)) {
+        case 0: director->replaceScene(makeScene()); break;
+        case 1: director->pushScene(makeScene()); break;
+        case 2: director->popScene(); break;
+        case 3: {
+            auto* t = TransitionScene::create(pick(3) * 0.05f, makeScene());
+            if (t) director->replaceScene(t);
+            break;
+        }
+        case 4: {
+            auto* t = TransitionScene::create(0.05f, makeScene());
+            if (t) director->pushScene(t);
+            break;
+        }
+        default:
+            if (director->isPaused()) director->resume(); else director->pause();
+            break;
+        }
+    };
+    makeScene = [&]() -> Scene* {
+        Scene* s = Scene::create();
+        Node* n = Node::create();
+        s->addChild(n);
+        n->schedule([&](float) {
+            if (pick(4) == 0) sceneOp();
+        }, pick(3) * 0.02f, "op");
+        n->runAction(Sequence::create(DelayTime::create(pick(5) * 0.02f), CallFunc::create([&] { sceneOp(); })));
+        auto* l = EventListenerTouchOneByOne::create();
+        l->onTouchBegan = [&](Touch*, Event*) {
+            sceneOp();
+            return true;
+        };
+        director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, n);
+        return s;
+    };
+    director->runWithScene(makeScene());
+    for (int f = 0; f < 600 && !director->isEnded(); ++f) {
+        if (director->isPaused() && pick(10) == 0) director->resume();
+        if (f % 7 == 0) {
+            director->getEventDispatcher()->dispatchTouchBegan(1, Vec2(3, 3));
+            director->getEventDispatcher()->dispatchTouchEnded(1, Vec2(3, 3));
+        }
+        director->stepFrame();
+    }
+    EXPECT_GT(changes, 0);
+    if (!director->isEnded()) {
+        ASSERT_NE(director->getRunningScene(), nullptr);
+        EXPECT_TRUE(director->getRunningScene()->isRunning());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ChurnTest, ::testing::Values(1u, 12345u, 2024u));
