@@ -301,7 +301,7 @@ TEST_F(GeneratedAssets, EveryReachableLevelIsPlayableAsWritten) {
         for (const auto& [name, unused] : readSheet(s).frames) gameFrames.insert(name);
     std::map<std::string, TrackInfo> tracks;
     std::set<int> speeds;
-    int singleImage = 0, twoImages = 0, twoTracks = 0, withNpc = 0, withLimits = 0;
+    int singleImage = 0, twoImages = 0, twoTracks = 0, withNpc = 0, withLimits = 0, reversedLevels = 0;
 
     const std::pair<GameModes, int> modes[] = {{MODE_ADVENTURE, 300}, {MODE_PUZZLE, 500}, {MODE_ARCADE, 100}};
     for (auto [mode, count] : modes) {
@@ -318,18 +318,28 @@ TEST_F(GeneratedAssets, EveryReachableLevelIsPlayableAsWritten) {
             for (const std::string& s : level->getShooterTextures()) EXPECT_TRUE(gameFrames.count(s)) << s;
             for (const MapWidget* w : *level->getMapWidget()) EXPECT_TRUE(gameFrames.count(w->name)) << w->name;
 
-            auto it = tracks.find(level->getPathId());
+            // Arcade plays every track as stored; the other modes honour "reverse".
+            bool reversed = level->getReverse() == 1 && mode != MODE_ARCADE;
+            reversedLevels += reversed;
+            std::string key = level->getPathId() + (reversed ? " reversed" : "");
+            auto it = tracks.find(key);
             if (it == tracks.end()) {
                 PathManager* pm = PathFactory::create(level->getPathId());
+                if (reversed) pm->reversePath();
                 TrackInfo info;
                 Path* p1 = pm->randomPath("path1");
                 Path* p2 = pm->randomPath("path2");
                 ASSERT_NE(p1, nullptr);
                 info.points1 = p1->getPointCount();
                 info.points2 = p2 ? p2->getPointCount() : 0;
-                for (Path* p : {p1, p2})
+                for (Path* p : {p1, p2}) {
                     for (int i = 0; p && i < p->getPointCount(); ++i) info.all.push_back(p->get(i)->getPosition());
-                it = tracks.emplace(level->getPathId(), info).first;
+                    // the exit mouth sits at count - 10 and must be on the play area
+                    fennel2d::Vec2 exit = p ? p->get(p->getPointCount() - 10)->getPosition() : fennel2d::Vec2(320, 568);
+                    EXPECT_TRUE(exit.x > 20 && exit.x < 620 && exit.y > 150 && exit.y < 1116)
+                        << "exit off the map at " << exit.x << "," << exit.y;
+                }
+                it = tracks.emplace(key, info).first;
             }
             const TrackInfo& track = it->second;
             // roll-in of at least ten balls, the exit at count - 10 and the arcade entrance at 24
@@ -380,6 +390,7 @@ TEST_F(GeneratedAssets, EveryReachableLevelIsPlayableAsWritten) {
     EXPECT_GT(twoTracks, 0);
     EXPECT_GT(withNpc, 0);
     EXPECT_GT(withLimits, 0);
+    EXPECT_GT(reversedLevels, 0);
     EXPECT_GT(speeds.size(), 5u);
 }
 

@@ -154,11 +154,28 @@ TEST_F(InputTest, ListenersAddedOrRemovedDuringDispatchAreSafe) {
     };
     lb->onTouchEnded = [&](Touch*, Event*) { seen.push_back("b.ended"); };
     events()->addEventListenerWithSceneGraphPriority(lb, b);
+    director->stepFrame();  // the pool lets go: the scene holds the only reference to b
     tap();
     EXPECT_EQ(seen, (std::vector<std::string>{"b.began"}));
     seen.clear();
     tap();
     EXPECT_EQ(seen, (std::vector<std::string>{"new.began"}));
+    EXPECT_EQ(events()->listenerCount(), 1u);
+}
+
+TEST_F(InputTest, ListenerReAddedDuringDispatchIsNotDoubled) {
+    Scene* s = startScene();
+    int calls = 0;
+    auto* l = EventListenerKeyboard::create();
+    l->onKeyPressed = [&](KeyCode, Event*) {
+        ++calls;
+        events()->removeEventListener(l);
+        events()->addEventListenerWithSceneGraphPriority(l, s);
+    };
+    events()->addEventListenerWithSceneGraphPriority(l, s);
+    events()->dispatchKey(KeyCode::KEY_A, true);
+    events()->dispatchKey(KeyCode::KEY_A, true);
+    EXPECT_EQ(calls, 2);
     EXPECT_EQ(events()->listenerCount(), 1u);
 }
 

@@ -169,6 +169,17 @@ TEST_F(MenuTest, WorksDuringPauseAndSurvivesRemovalInItsCallback) {
     EXPECT_EQ(scene->getChildrenCount(), 0u);
 }
 
+TEST_F(MenuTest, MenuAddedAgainAfterCleanupStillWorks) {
+    menu->retain();
+    menu->removeFromParent();
+    tap(centre);
+    EXPECT_TRUE(activated.empty());
+    scene->addChild(menu);
+    menu->release();
+    tap(centre);
+    EXPECT_EQ(activated.size(), 1u);
+}
+
 TEST_F(MenuTest, LeavingTheSceneMidPressUnselects) {
     press(centre);
     ASSERT_TRUE(item->isSelected());
