@@ -47,6 +47,10 @@ uint32_t pickTextureFormat(SDL_Renderer* r) {
 
 bool nearZero(float v, float scale) { return std::fabs(v) <= 1e-5f * scale; }
 
+// SDL refuses a whole draw when one coordinate strays outside 0..1, as
+// rounding or a rect past the texture's edge can make it.
+float clampUv(float v) { return v < 0 ? 0 : (v > 1 ? 1 : (v == v ? v : 0)); }
+
 } // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bool preferSoftware) {
@@ -369,7 +373,7 @@ void SdlRenderer::geometryQuad(const QuadCommand& cmd, SDL_Texture* tex) {
             sx = r.origin.x + u * r.size.width;
             sy = r.origin.y + t * r.size.height;
         }
-        v[i].tex_coord = SDL_FPoint{sx / tw, sy / th};
+        v[i].tex_coord = SDL_FPoint{clampUv(sx / tw), clampUv(sy / th)};
     }
     static const int idx[6] = {0, 1, 2, 0, 2, 3};
     if (!tex) SDL_SetRenderDrawBlendMode(_renderer, toSdl(cmd.blend));
@@ -420,7 +424,7 @@ void SdlRenderer::drawTriangles(const TrianglesCommand& cmd) {
         const Vertex& s = cmd.vertices[i];
         v[i].position = SDL_FPoint{px(s.position.x), py(s.position.y)};
         v[i].color = SDL_Color{s.color.r, s.color.g, s.color.b, s.color.a};
-        v[i].tex_coord = SDL_FPoint{s.texCoord.x, s.texCoord.y};
+        v[i].tex_coord = SDL_FPoint{clampUv(s.texCoord.x), clampUv(s.texCoord.y)};
     }
     std::vector<int> idx;
     idx.reserve(cmd.indices.size());
