@@ -225,12 +225,20 @@ void SdlRenderer::beginFrame(const Color4B& clearColor) {
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, _borderColor.r, _borderColor.g, _borderColor.b, _borderColor.a);
-    SDL_RenderClear(_renderer);
     SDL_Rect vp{int(std::lround(_viewport.origin.x)), int(std::lround(_viewport.origin.y)),
                 int(std::lround(_viewport.size.width)), int(std::lround(_viewport.size.height))};
-    SDL_SetRenderDrawColor(_renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
-    SDL_RenderFillRect(_renderer, &vp);
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(_renderer, &ow, &oh);
+    if (vp.x <= 0 && vp.y <= 0 && vp.x + vp.w >= ow && vp.y + vp.h >= oh) {
+        // No borders: one clear is enough (a full-screen fill costs as much as a picture).
+        SDL_SetRenderDrawColor(_renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+        SDL_RenderClear(_renderer);
+    } else {
+        SDL_SetRenderDrawColor(_renderer, _borderColor.r, _borderColor.g, _borderColor.b, _borderColor.a);
+        SDL_RenderClear(_renderer);
+        SDL_SetRenderDrawColor(_renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+        SDL_RenderFillRect(_renderer, &vp);
+    }
     // Nothing is drawn on the borders.
     _clips.clear();
     _clips.push_back(Rect(float(vp.x), float(vp.y), float(vp.w), float(vp.h)));
