@@ -25,6 +25,9 @@ public:
     explicit Value(const std::string& v);
     explicit Value(const ValueVector& v);
     explicit Value(const ValueMap& v);
+    // Take a built container without copying it (parsers build large ones).
+    explicit Value(ValueVector&& v);
+    explicit Value(ValueMap&& v);
     Value(const Value& other);
     Value(Value&& other) noexcept;
     Value& operator=(const Value& other);
@@ -41,7 +44,8 @@ public:
     double asDouble() const;
     // Numbers printed; "" for containers and nothing.
     std::string asString() const;
-    // Empty containers when the value is of another kind.
+    // Empty containers when the value is of another kind; the non-const forms
+    // turn such a value into an empty container that the caller can fill.
     const ValueVector& asValueVector() const;
     const ValueMap& asValueMap() const;
     ValueVector& asValueVector();
