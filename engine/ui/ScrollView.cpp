@@ -116,8 +116,7 @@ void ScrollView::cancelContentTaps(Touch* touch, Event* event) {
         Node* n = stack.back();
         stack.pop_back();
         if (auto* w = dynamic_cast<Widget*>(n)) w->cancelTouch();
-        if (auto* m = dynamic_cast<Menu*>(n))
-            if (m->getSelectedItem()) MenuTapCanceller::cancel(m, touch, event);
+        if (auto* m = dynamic_cast<Menu*>(n)) MenuTapCanceller::cancel(m, touch, event);
         for (Node* c : n->getChildren()) stack.push_back(c);
     }
 }
