@@ -41,10 +41,10 @@ protected:
     std::unique_ptr<SdlRenderer> out;
 };
 
-#define EXPECT_COLOUR(p, r, g, b)                                                                    \
+#define EXPECT_COLOUR(p, R, G, B)                                                                    \
     do {                                                                                             \
         Color4B c_ = at(p.x, p.y);                                                                   \
-        EXPECT_TRUE(near(c_, r, g, b)) << "at " << p.x << "," << p.y << ": " << int(c_.r) << ","     \
+        EXPECT_TRUE(near(c_, R, G, B)) << "at " << p.x << "," << p.y << ": " << int(c_.r) << ","     \
                                        << int(c_.g) << "," << int(c_.b);                             \
     } while (0)
 
