@@ -14,8 +14,13 @@ protected:
         b = Scene::create();
         a->addChild(LayerColor::create(Color4B(10, 10, 10, 255)));
         b->addChild(LayerColor::create(Color4B(20, 20, 20, 255)));
+        b->retain();  // it waits outside the pool until the test runs it
         Director::getInstance()->runWithScene(a);
         Director::getInstance()->runFrames(2);
+    }
+    void TearDown() override {
+        b->release();
+        MediaTest::TearDown();
     }
     // Colours of the full-screen quads drawn in the last frame, in order.
     std::vector<Color4B> quadColours() const {
