@@ -34,11 +34,19 @@ protected:
         out.reset();
     }
     // Pixel at design point (x, y): the output is the design area 1:1, y flipped.
-    Color4B at(float x, float y) const { return out->getPixel(int(x), int(1136 - y)); }
+    Color4B at(float x, float y) const {
+        int px = int(x), py = int(1136 - y);
+        if (px < 0 || py < 0 || px >= w || py >= h) return Color4B(0, 0, 0, 0);
+        const uint8_t* p = &frame[(size_t(py) * size_t(w) + size_t(px)) * 4];
+        return Color4B(p[0], p[1], p[2], p[3]);
+    }
+    void capture() { ASSERT_TRUE(out->readPixels(frame, w, h)); }
     static bool near(const Color4B& c, int r, int g, int b, int tol = 40) {
         return std::abs(c.r - r) <= tol && std::abs(c.g - g) <= tol && std::abs(c.b - b) <= tol;
     }
     std::unique_ptr<SdlRenderer> out;
+    std::vector<uint8_t> frame;
+    int w = 0, h = 0;
 };
 
 #define EXPECT_COLOUR(p, R, G, B)                                                                    \
@@ -101,6 +109,9 @@ TEST_F(ScreenshotTest, EveryKindOfNodeDrawsWhereItShould) {
 
     Director::getInstance()->runWithScene(scene);
     Director::getInstance()->runFrames(2);
+    capture();
+    ASSERT_EQ(w, 640);
+    ASSERT_EQ(h, 1136);
 
     const int BG[3] = {40, 60, 90};
     EXPECT_COLOUR(Vec2(20, 20), BG[0], BG[1], BG[2]);
