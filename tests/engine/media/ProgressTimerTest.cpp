@@ -2,6 +2,7 @@
 
 #include "MediaTestEnv.h"
 #include "draw/ProgressTimer.h"
+#include "nodes/Scene.h"
 #include "sprites/Sprite.h"
 
 using namespace fennel2d;
@@ -96,6 +97,52 @@ TEST_F(MediaTest, RadialSweepsClockwiseFromTwelve) {
     p->setPercentage(100);
     expectNear(boundsOf(p->shownPolygon()), Rect(0, 0, 1, 1));
     EXPECT_EQ(p->shownPolygon().size(), 7u);  // centre, top, four corners, top again
+}
+
+TEST_F(MediaTest, RotatedFramesMapBackUpright) {
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(fixture("shot_sheet.plist")));
+    // purple.png: 24x16 shown, stored turned clockwise in the 16x24 region at (16, 0) of a 32x32 sheet.
+    ProgressTimer* p = ProgressTimer::create(Sprite::createWithSpriteFrameName("purple.png"));
+    ASSERT_NE(p, nullptr);
+    p->setType(ProgressTimer::Type::BAR);
+    p->setPercentage(100);
+    DrawContext ctx;
+    TrianglesCommand c = p->makeTriangles(ctx);
+    ASSERT_EQ(c.vertices.size(), 4u);
+    for (auto& v : c.vertices) {
+        Vec2 expected;
+        if (v.position == Vec2(0, 0)) expected = Vec2(0.5f, 0);         // bottom-left -> region top-left
+        else if (v.position == Vec2(24, 16)) expected = Vec2(1, 0.75f); // top-right -> region bottom-right
+        else if (v.position == Vec2(24, 0)) expected = Vec2(0.5f, 0.75f);
+        else if (v.position == Vec2(0, 16)) expected = Vec2(1, 0);
+        else ADD_FAILURE() << "unexpected corner " << v.position.x << "," << v.position.y;
+        EXPECT_NEAR(v.texCoord.x, expected.x, 1e-5f);
+        EXPECT_NEAR(v.texCoord.y, expected.y, 1e-5f);
+    }
+}
+
+TEST_F(MediaTest, ProgressActionsRunThePercentageAndStayInRange) {
+    Scene* scene = Scene::create();
+    Director::getInstance()->runWithScene(scene);
+    Director::getInstance()->runFrames(1);
+    ProgressTimer* p = ProgressTimer::create(barSprite());
+    p->setPercentage(20);
+    scene->addChild(p);
+    p->runAction(ProgressTo::create(1.0f, 80));
+    Director::getInstance()->runFrames(30);
+    EXPECT_NEAR(p->getPercentage(), 50, 1.5f);
+    Director::getInstance()->runFrames(31);
+    EXPECT_FLOAT_EQ(p->getPercentage(), 80);
+
+    p->runAction(ProgressFromTo::create(0.5f, 100, 0));
+    Director::getInstance()->runFrames(1);
+    EXPECT_NEAR(p->getPercentage(), 100, 4);
+    Director::getInstance()->runFrames(40);
+    EXPECT_FLOAT_EQ(p->getPercentage(), 0);
+
+    p->runAction(ProgressTo::create(0.2f, 150));
+    Director::getInstance()->runFrames(20);
+    EXPECT_FLOAT_EQ(p->getPercentage(), 100);
 }
 
 } // namespace
