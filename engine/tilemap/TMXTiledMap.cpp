@@ -330,6 +330,10 @@ void TMXLayer::draw(const DrawContext& ctx) {
             QuadCommand cmd;
             cmd.texture = _textures[size_t(ts)];
             cmd.textureRect = info.rectForGID(gid);
+            // A gid past the tileset's last tile would read outside its picture.
+            if (cmd.textureRect.getMaxX() > float(cmd.texture->getPixelsWide()) ||
+                cmd.textureRect.getMaxY() > float(cmd.texture->getPixelsHigh()))
+                continue;
             cmd.flipX = (raw & 0x80000000u) != 0;
             cmd.flipY = (raw & 0x40000000u) != 0;
             cmd.size = info.tileSize;

@@ -87,6 +87,11 @@ TEST_F(MediaTest, LayerDrawsEachTileFromItsTilesetRegion) {
     bool sawFour = false;
     for (auto& c : renderer.quads()) sawFour |= c.textureRect == Rect(16, 16, 16, 16);
     EXPECT_TRUE(sawFour);
+    // A gid past the tileset's four tiles is skipped rather than read outside the picture.
+    map->getLayer("ground")->setTileGID(99, Vec2(0, 0));
+    EXPECT_EQ(map->getLayer("ground")->getTileGIDAt(Vec2(0, 0)), 99u);
+    drawAlone(map);
+    EXPECT_EQ(renderer.quadCount(), 7u);
 
     // A missing tileset picture is logged; the map still holds its layers and objects.
     LogCapture logs;
