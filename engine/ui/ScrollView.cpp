@@ -110,15 +110,23 @@ bool ScrollView::onTouchBegan(Touch* touch, Event*) {
 }
 
 void ScrollView::cancelContentTaps(Touch* touch, Event* event) {
-    // Depth-first over the content: pressed widgets and menus lose their tap.
-    std::vector<Node*> stack{_inner};
+    // Pressed widgets and menus of the content lose their tap. The content is
+    // gathered (and kept alive) first: a cancel callback may remove nodes.
+    std::vector<Node*> all{_inner}, stack{_inner};
     while (!stack.empty()) {
         Node* n = stack.back();
         stack.pop_back();
+        for (Node* c : n->getChildren()) {
+            all.push_back(c);
+            stack.push_back(c);
+        }
+    }
+    for (Node* n : all) n->retain();
+    for (Node* n : all) {
         if (auto* w = dynamic_cast<Widget*>(n)) w->cancelTouch();
         if (auto* m = dynamic_cast<Menu*>(n)) MenuTapCanceller::cancel(m, touch, event);
-        for (Node* c : n->getChildren()) stack.push_back(c);
     }
+    for (Node* n : all) n->release();
 }
 
 void ScrollView::onTouchMoved(Touch* touch, Event* event) {
