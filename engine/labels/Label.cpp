@@ -272,9 +272,9 @@ std::shared_ptr<BMFont> BMFont::load(const std::string& fntFile) {
 Label* Label::create() { return createWithInit<Label>(); }
 
 Label* Label::createWithBMFont(const std::string& fntFile, const std::string& text, TextHAlignment hAlign,
-                               int maxLineWidth) {
+                               int maxLineWidth, const Vec2& imageOffset) {
     Label* l = new Label();
-    if (l->initWithBMFont(fntFile, text, hAlign, maxLineWidth)) {
+    if (l->initWithBMFont(fntFile, text, hAlign, maxLineWidth, imageOffset)) {
         l->autorelease();
         return l;
     }
@@ -305,13 +305,14 @@ bool Label::init() {
 }
 
 bool Label::initWithBMFont(const std::string& fntFile, const std::string& text, TextHAlignment hAlign,
-                           int maxLineWidth) {
+                           int maxLineWidth, const Vec2& imageOffset) {
     if (!init()) return false;
     _bmfont = BMFont::load(fntFile);
     if (!_bmfont) return false;
     _fontFile = fntFile;
     _text = text;
     _hAlign = hAlign;
+    _imageOffset = Vec2(imageOffset.x, -imageOffset.y);  // given y down, like the font
     _dimensions = Size(float(std::max(0, maxLineWidth)), 0);
     updateContent();
     return true;
@@ -513,7 +514,8 @@ void Label::layoutBMFont() {
                 GlyphQuad q;
                 q.page = g->page;
                 q.textureRect = Rect(float(g->x), float(g->y), float(g->width), float(g->height));
-                q.local = Rect(pen + float(g->xoffset), lineTop - float(g->yoffset) - float(g->height),
+                q.local = Rect(pen + float(g->xoffset) + _imageOffset.x,
+                               lineTop - float(g->yoffset) - float(g->height) + _imageOffset.y,
                                float(g->width), float(g->height));
                 _quads.push_back(q);
             }

@@ -57,8 +57,10 @@ public:
 class Label : public Node, public LabelProtocol {
 public:
     static Label* create();
+    // imageOffset shifts every glyph (in the font's pixels).
     static Label* createWithBMFont(const std::string& fntFile, const std::string& text,
-                                   TextHAlignment hAlign = TextHAlignment::LEFT, int maxLineWidth = 0);
+                                   TextHAlignment hAlign = TextHAlignment::LEFT, int maxLineWidth = 0,
+                                   const Vec2& imageOffset = Vec2::ZERO);
     static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                                 const Size& dimensions = Size::ZERO,
                                 TextHAlignment hAlign = TextHAlignment::LEFT,
@@ -71,7 +73,7 @@ public:
 
     bool init() override;
     bool initWithBMFont(const std::string& fntFile, const std::string& text, TextHAlignment hAlign,
-                        int maxLineWidth);
+                        int maxLineWidth, const Vec2& imageOffset = Vec2::ZERO);
     bool initWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                      const Size& dimensions, TextHAlignment hAlign, TextVAlignment vAlign);
     ~Label() override;
@@ -143,7 +145,7 @@ protected:
     std::vector<std::string> _lines;
     std::vector<GlyphQuad> _quads;
     Texture2D* _texture = nullptr;
-    Vec2 _textureOrigin;
+    Vec2 _imageOffset;
 };
 
 } // namespace fennel2d
