@@ -74,7 +74,8 @@ public:
     std::unordered_map<const void*, std::unique_ptr<TargetState>> states;
     std::vector<TargetState*> order;               // targets with timers, first registration first
     std::vector<std::unique_ptr<UpdateEntry>> updates;  // sorted by priority, then registration
-    bool dirty = false;
+    bool dirty = false;     // something was marked removed
+    bool needSort = false;  // update entries were appended during a tick
 
     TargetState* find(const void* target) const {
         auto it = states.find(target);
@@ -177,10 +178,9 @@ public:
             (target->*(t->selector))(dt);
             target->release();
         } else {
-            // Copy: the callback may unschedule (and the scheduler reschedule)
-            // this timer while it runs.
-            SchedulerFunc cb = t->callback;
-            cb(dt);
+            // Safe to call in place: a timer unscheduled from inside its own
+            // callback is only destroyed after the tick.
+            t->callback(dt);
         }
     }
 
@@ -268,6 +268,7 @@ void Scheduler::update(float dt) {
         if (!e || e->removed || e->addedTick == s.tick) continue;
         TargetState* st = s.find(e->target);
         if (!st || st->paused) continue;
+        // Copy: scheduleUpdate from inside the callback may replace it.
         SchedulerFunc cb = e->callback;
         cb(dt);
     }
@@ -286,13 +287,15 @@ void Scheduler::update(float dt) {
 
     --s.updating;
     if (!s.updating) {
-        // Update entries registered during the tick join the sorted list now.
-        s.dirty = true;
         s.compact();
-        std::stable_sort(s.updates.begin(), s.updates.end(),
-                         [](const std::unique_ptr<UpdateEntry>& a, const std::unique_ptr<UpdateEntry>& b) {
-                             return updateBefore(a.get(), b.get());
-                         });
+        if (s.needSort) {
+            // Update entries registered during the tick join the sorted list now.
+            s.needSort = false;
+            std::stable_sort(s.updates.begin(), s.updates.end(),
+                             [](const std::unique_ptr<UpdateEntry>& a, const std::unique_ptr<UpdateEntry>& b) {
+                                 return updateBefore(a.get(), b.get());
+                             });
+        }
     }
 }
 
@@ -393,6 +396,7 @@ void Scheduler::scheduleUpdate(void* target, int priority, bool paused, const Sc
     if (s.updating) {
         // Appended now (skipped this tick by its stamp), sorted after the tick.
         s.updates.push_back(std::move(e));
+        s.needSort = true;
     } else {
         auto pos = std::upper_bound(s.updates.begin(), s.updates.end(), e,
                                     [](const std::unique_ptr<UpdateEntry>& a,
@@ -424,10 +428,19 @@ void Scheduler::unscheduleAllForTarget(void* target) {
 }
 
 void Scheduler::unscheduleAll() {
+    // The system's own update callbacks (the action manager) stay.
     SchedulerImpl& s = *_impl;
-    std::vector<void*> targets;
-    for (auto& kv : s.states) targets.push_back(kv.second->target);
-    for (void* t : targets) unscheduleAllForTarget(t);
+    for (auto& kv : s.states) {
+        TargetState* st = kv.second.get();
+        for (auto& t : st->timers)
+            if (t) t->removed = true;
+        if (st->update && st->update->priority != PRIORITY_SYSTEM) {
+            st->update->removed = true;
+            st->update = nullptr;
+        }
+    }
+    s.dirty = true;
+    if (!s.updating) s.compact();
 }
 
 void Scheduler::pauseTarget(void* target) {

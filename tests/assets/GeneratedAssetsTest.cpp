@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Log.h"
 #include "base/Ref.h"
 #include "base/Value.h"
 #include "model/LevelFactory.h"
@@ -33,9 +34,13 @@ class GeneratedAssets : public ::testing::Test {
 protected:
     void SetUp() override {
         Layout::init(640, 1136);
+        fennel2d::setLogToStderr(false);  // the readers log every file; failures say enough
         FileUtils::getInstance()->setSearchPaths({VEXO_ASSETS});
     }
-    void TearDown() override { fennel2d::AutoreleasePool::getInstance()->clear(); }
+    void TearDown() override {
+        fennel2d::AutoreleasePool::getInstance()->clear();
+        fennel2d::setLogToStderr(true);
+    }
 };
 
 struct Rect {

@@ -316,6 +316,7 @@ struct ModeInfo {
     const char* dir;
     int count;
     int salt;
+    int firstScore, lastScore;  // targets of the first and the last level
 };
 
 double trackAngle(const std::vector<Pt>& pts, size_t i) {
@@ -408,7 +409,7 @@ std::string levelJson(const ModeInfo& mode, int n) {
     o << "],\n";
 
     int speed = int(std::lround(36 - 18 * t));
-    int score = int(std::lround((1500 + 10500 * t) / 50)) * 50;
+    int score = int(std::lround((mode.firstScore + (mode.lastScore - mode.firstScore) * t) / 50)) * 50;
     int normalTime = int(std::lround(90 + 90 * t));
     o << "  \"speed\": " << speed << ",\n  \"reverse\": 0,\n";
     // Whole-number ids exercise the reader's number form; the rest are strings.
@@ -416,8 +417,8 @@ std::string levelJson(const ModeInfo& mode, int n) {
     else o << "  \"path_id\": \"" << d.id << "\",\n";
     o << "  \"level_score\": " << score << ",\n  \"normal_time\": " << normalTime;
     if (n % 6 == 3) {
-        int maxTime = int(std::lround(100 + 100 * t));
-        int maxShots = (n % 12 == 3) ? int(std::lround(60 + 60 * t)) : 0;
+        int maxTime = int(std::lround(120 + 120 * t));
+        int maxShots = (n % 12 == 3) ? int(std::lround(80 + 100 * t)) : 0;
         o << ",\n  \"max_time\": " << maxTime << ",\n  \"max_shoots\": " << maxShots;
     }
     o << "\n}\n";
@@ -483,7 +484,9 @@ bool writeLevels(const std::string& out) {
     makeDirs(out + "/level/arcade");
     for (const TrackDesign& d : trackDesigns()) ok = writeText(out + "/paths/" + d.id + ".json", trackJson(d)) && ok;
     ok = writeText(out + "/level/pc.json", stripJson()) && ok;
-    const ModeInfo modes[] = {{"adventure", 300, 0}, {"puzzle", 500, 3}, {"arcade", 100, 7}};
+    // Arcade pays less per run of balls, so its targets are lower.
+    const ModeInfo modes[] = {{"adventure", 300, 0, 1500, 12000}, {"puzzle", 500, 3, 1500, 12000},
+                              {"arcade", 100, 7, 1000, 6000}};
     for (const ModeInfo& m : modes)
         for (int n = 1; n <= m.count; ++n)
             ok = writeText(out + "/level/" + m.dir + fmt("/%d.txt", n), levelJson(m, n)) && ok;

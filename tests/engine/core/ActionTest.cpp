@@ -39,6 +39,7 @@ struct EndCase {
     float step;
     size_t steps;
 };
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.duration << " s at steps of " << c.step; }
 
 class ActionEnds : public ActionTest, public ::testing::WithParamInterface<EndCase> {};
 

@@ -77,6 +77,7 @@ struct CatchUpCase {
     float interval;
     int minPerFrame, maxPerFrame, perSecond;
 };
+void PrintTo(const CatchUpCase& c, std::ostream* os) { *os << "interval " << c.interval; }
 
 class TimerCatchUp : public SchedulerTest, public ::testing::WithParamInterface<CatchUpCase> {};
 
@@ -205,6 +206,17 @@ TEST_F(SchedulerTest, TimeScaleStretchesTime) {
     fired = 0;
     director->runFor(1.0f);
     EXPECT_EQ(fired, 20);
+}
+
+TEST_F(SchedulerTest, UnscheduleAllKeepsActionsRunning) {
+    Node* n = runningNode();
+    int ticks = 0;
+    n->schedule([&](float) { ++ticks; }, "t");
+    n->runAction(MoveBy::create(0.5f, Vec2(30, 0)));
+    director->getScheduler()->unscheduleAll();
+    director->runFrames(30);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_NEAR(n->getPositionX(), 30.0f, 1e-3);
 }
 
 TEST_F(SchedulerTest, SelectorTimersKeepTheirIdentity) {
