@@ -5,14 +5,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "actions/ActionTiming.h"
 #include "base/Log.h"
 
 namespace fennel2d {
 namespace {
 
-// Float steps summed over a second drift by a few ulps; a timer or action whose
-// elapsed time is this close to its mark counts as having reached it.
-constexpr double kTimeSlack = 1e-5;
+constexpr double kTimeSlack = kActionTimeSlack;
 
 struct Timer {
     // Identity: a key for functor timers, a selector for member timers.
@@ -195,7 +194,6 @@ public:
             if (t->elapsed + kTimeSlack < t->delay) return;
             t->useDelay = false;
             t->elapsed -= t->delay;
-            if (t->elapsed < 0) t->elapsed = 0;
             ++t->timesExecuted;
             fire(t, static_cast<float>(t->delay));
             if (t->removed) return;
@@ -212,9 +210,10 @@ public:
             if (!t->removed && t->exhausted()) removeTimer(st, t);
             return;
         }
+        // A firing inside the slack leaves a tiny negative remainder; keeping it
+        // stops the timer from drifting ahead over many firings.
         while (!t->removed && !st->paused && t->elapsed + kTimeSlack >= t->interval) {
             t->elapsed -= t->interval;
-            if (t->elapsed < 0) t->elapsed = 0;
             ++t->timesExecuted;
             fire(t, static_cast<float>(t->interval));
             if (t->removed) break;

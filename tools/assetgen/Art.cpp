@@ -1162,11 +1162,17 @@ std::vector<Frame> menuCommonSheet() {
     return f;
 }
 
+// Season pictures are drawn on a 440 by 560 plan and shrunk, so the title under a picture stays
+// clear of the back button and the hint above it clear of the star total.
+const double kSeasonScale = 0.8;
+const int kSeasonW = 352, kSeasonH = 448;
+
 Picture seasonPicture(int season) {
     const RGB tops[5] = {{0.45, 0.8, 1.0}, {1.0, 0.8, 0.45}, {0.6, 0.95, 0.6}, {0.85, 0.65, 1.0}, {1.0, 0.6, 0.6}};
     const char* names[5] = {"MEADOW", "DESERT", "JUNGLE", "GLACIER", "VOLCANO"};
     RGB top = tops[(season - 1) % 5];
-    return draw(440, 560, [&](cairo_t* cr) {
+    return draw(kSeasonW, kSeasonH, [&](cairo_t* cr) {
+        cairo_scale(cr, kSeasonScale, kSeasonScale);
         cairo_new_path(cr);
         roundRect(cr, 4, 4, 432, 552, 30);
         cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 560);
@@ -1211,7 +1217,8 @@ Picture seasonPicture(int season) {
 std::vector<Frame> worldsSheet() {
     std::vector<Frame> f;
     for (int s = 1; s <= 5; ++s) f.push_back({fmt("world_select_%02d.png", s), seasonPicture(s)});
-    f.push_back({"world_coming.png", draw(440, 560, [](cairo_t* cr) {
+    f.push_back({"world_coming.png", draw(kSeasonW, kSeasonH, [](cairo_t* cr) {
+                     cairo_scale(cr, kSeasonScale, kSeasonScale);
                      cairo_new_path(cr);
                      roundRect(cr, 4, 4, 432, 552, 30);
                      cairo_set_source_rgba(cr, 0.1, 0.1, 0.25, 0.8);
@@ -1224,7 +1231,8 @@ std::vector<Frame> worldsSheet() {
                      outlinedText(cr, "MORE WORLDS", 220, 250, 48, kWhite, {0.8, 0.9, 1}, kInk, 6);
                      outlinedText(cr, "COMING SOON", 220, 320, 48, {1, 1, 0.7}, {1, 0.6, 0.1}, kInk, 6);
                  })});
-    f.push_back({"season_lock.png", draw(440, 560, [](cairo_t* cr) {
+    f.push_back({"season_lock.png", draw(kSeasonW, kSeasonH, [](cairo_t* cr) {
+                     cairo_scale(cr, kSeasonScale, kSeasonScale);
                      cairo_new_path(cr);
                      roundRect(cr, 4, 4, 432, 552, 30);
                      cairo_set_source_rgba(cr, 0.05, 0.05, 0.1, 0.6);
@@ -1252,8 +1260,8 @@ std::vector<Frame> worldsSheet() {
                      cairo_fill(cr);
                  })});
     for (int i = 0; i <= 5; ++i) {
-        std::string text = i == 0 ? "OPEN TO ALL" : fmt("COLLECT %d STARS TO UNLOCK", 50 * i);
-        f.push_back({fmt("collect_en_%02d.png", i), wordBanner(text, 440, 60, kWhite, {1, 0.9, 0.5})});
+        std::string text = i == 0 ? "OPEN TO ALL" : fmt("%d STARS TO OPEN", 50 * i);
+        f.push_back({fmt("collect_en_%02d.png", i), wordBanner(text, 400, 56, kWhite, {1, 0.9, 0.5})});
     }
     return f;
 }

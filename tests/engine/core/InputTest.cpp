@@ -154,6 +154,7 @@ TEST_F(InputTest, ListenersAddedOrRemovedDuringDispatchAreSafe) {
     };
     lb->onTouchEnded = [&](Touch*, Event*) { seen.push_back("b.ended"); };
     events()->addEventListenerWithSceneGraphPriority(lb, b);
+    director->stepFrame();  // the pool lets go: the scene holds the only reference to b
     tap();
     EXPECT_EQ(seen, (std::vector<std::string>{"b.began"}));
     seen.clear();

@@ -181,6 +181,28 @@ TEST_F(SchedulerTest, NodeRemovedInsideItsOwnTimerStopsCleanly) {
     EXPECT_EQ(scene->getChildrenCount(), 0u);
 }
 
+TEST_F(SchedulerTest, NodeRemovedInsideItsOwnUpdateStopsCleanly) {
+    struct SelfRemover : Node {
+        int* calls = nullptr;
+        void update(float) override {
+            ++*calls;
+            removeFromParent();
+        }
+    };
+    Scene* scene = startScene();
+    int calls = 0;
+    auto* n = new SelfRemover();
+    n->init();
+    n->calls = &calls;
+    n->autorelease();
+    scene->addChild(n);
+    director->stepFrame();  // the pool lets go: the scene holds the only reference
+    n->scheduleUpdate();
+    director->runFrames(3);  // the first update frees the node from inside itself
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
 TEST_F(SchedulerTest, PausedTargetAccumulatesNothing) {
     Node* n = runningNode();
     int fired = 0;
