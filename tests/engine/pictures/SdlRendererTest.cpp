@@ -217,6 +217,20 @@ TEST_F(SdlRendererTest, TrianglesDrawAndBadIndicesAreRefused) {
     EXPECT_TRUE(near(at(40, 40), kYellow));
     EXPECT_TRUE(near(at(180, 180), kClear));
 
+    // Texture coordinates a rounding step past the edge still draw.
+    const std::vector<uint8_t> red = {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255};
+    Texture2D* tex = Texture2D::createWithPixels(2, 2, red);
+    TrianglesCommand textured = t;
+    textured.texture = tex;
+    textured.vertices[0].texCoord = Vec2(-0.0001f, 0);
+    textured.vertices[1].texCoord = Vec2(1.0001f, 0);
+    textured.vertices[2].texCoord = Vec2(0, 1.0001f);
+    for (auto& v : textured.vertices) v.color = Color4B::WHITE;
+    renderer->beginFrame(kClear);
+    renderer->drawTriangles(textured);
+    renderer->endFrame();
+    EXPECT_TRUE(near(at(40, 40), kRed)) << str(at(40, 40));
+
     t.indices = {0, 1, 7};
     LogCapture logs;
     renderer->beginFrame(kClear);
