@@ -260,27 +260,17 @@ std::string trackJson(const TrackDesign& d) {
     return o.str();
 }
 
-// Colour sets of the drawn track strips: edges dark, the middle light, one theme per set.
 std::string stripJson() {
-    const RGB bases[16] = {
-        {0.55, 0.4, 0.25}, {0.4, 0.4, 0.5},  {0.7, 0.45, 0.2},  {0.35, 0.3, 0.55}, {0.2, 0.45, 0.25},
-        {0.45, 0.6, 0.3},  {0.6, 0.3, 0.3},  {0.3, 0.5, 0.6},   {0.5, 0.5, 0.3},   {0.75, 0.55, 0.3},
-        {0.3, 0.35, 0.45}, {0.55, 0.3, 0.5}, {0.25, 0.45, 0.45}, {0.6, 0.55, 0.5}, {0.45, 0.6, 0.8},
-        {0.5, 0.35, 0.2},
-    };
     auto col = [](RGB c) { return fmt("%.3f,%.3f,%.3f,1", c.r, c.g, c.b); };
     std::ostringstream o;
     o << "{\n  \"bgs\": [\n";
-    for (int s = 0; s < 16; ++s) {
-        RGB b = bases[s];
-        o << "    {\"linewidth\": 8, \"pathM\": \"" << col(lighter(b, 0.45)) << "\"";
+    for (int s = 0; s < kStripSets; ++s) {
+        o << "    {\"linewidth\": 8, \"pathM\": \"" << col(stripColour(s, 0)) << "\"";
         for (int k = 1; k <= 10; ++k) {
-            // k grows outwards: lighter near the middle, darkest at the rim
-            double t = (k - 1) / 9.0;
-            RGB c = k == 10 ? darker(b, 0.7) : mix(lighter(b, 0.35), darker(b, 0.35), t);
-            o << ", \"pathR" << k << "\": \"" << col(c) << "\", \"pathL" << k << "\": \"" << col(c) << "\"";
+            std::string c = col(stripColour(s, k));
+            o << ", \"pathR" << k << "\": \"" << c << "\", \"pathL" << k << "\": \"" << c << "\"";
         }
-        o << "}" << (s < 15 ? "," : "") << "\n";
+        o << "}" << (s + 1 < kStripSets ? "," : "") << "\n";
     }
     o << "  ]\n}\n";
     return o.str();
@@ -443,6 +433,37 @@ std::string levelJson(const ModeInfo& mode, int n) {
 }
 
 }  // namespace
+
+RGB stripColour(int set, int k) {
+    // The game picks sets 5, 9, 4, 14, 2 and 3 for the maps 1 to 6; those contrast with their ground.
+    static const RGB bases[kStripSets] = {
+        {0.55, 0.4, 0.25},  {0.4, 0.4, 0.5},   {0.45, 0.42, 0.45},  // 2: map 5, basalt on lava
+        {0.65, 0.65, 0.75},                                         // 3: map 6 and others, silver
+        {0.72, 0.66, 0.55},                                         // 4: map 3, stone in the jungle
+        {0.72, 0.55, 0.35},                                         // 5: map 1, sand on the meadow
+        {0.6, 0.3, 0.3},    {0.3, 0.5, 0.6},   {0.5, 0.5, 0.3},
+        {0.5, 0.3, 0.2},                                            // 9: map 2, clay on the desert
+        {0.3, 0.35, 0.45},  {0.55, 0.3, 0.5},  {0.25, 0.45, 0.45}, {0.6, 0.55, 0.5},
+        {0.22, 0.32, 0.62},                                         // 14: map 4, deep blue on ice
+        {0.5, 0.35, 0.2},
+    };
+    RGB b = bases[((set % kStripSets) + kStripSets) % kStripSets];
+    if (k <= 0) return lighter(b, 0.45);
+    if (k >= 10) return darker(b, 0.7);
+    // light next to the middle, darker towards the rim
+    return mix(lighter(b, 0.35), darker(b, 0.35), (k - 1) / 9.0);
+}
+
+int stripSetForMap(int mapIndex) {
+    switch (mapIndex) {
+        case 1: return 5;
+        case 2: return 9;
+        case 3: return 4;
+        case 4: return 14;
+        case 5: return 2;
+        default: return 3;
+    }
+}
 
 std::vector<Pt> sampleTrack(const std::vector<Pt>& c) {
     std::vector<Pt> samples;
