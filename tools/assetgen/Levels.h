@@ -26,6 +26,9 @@ struct TrackDesign {
 
 const std::vector<TrackDesign>& trackDesigns();
 
+// Centres of the places a design's levels let stars land, each in the first shooter's sight.
+const std::vector<Pt>& starSpots(const TrackDesign& design);
+
 // Writes paths/, level/ (three modes and pc.json) and the map pictures under images/.
 bool writeLevels(const std::string& out);
 

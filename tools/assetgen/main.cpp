@@ -165,9 +165,16 @@ int contact(const std::string& sheet, const std::string& outPng) {
                 cairo_paint(cr);
                 cairo_surface_destroy(s);
                 for (Pt c : d.shooterCentres) {
+                    cairo_new_path(cr);
                     cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
                     cairo_arc(cr, c.x, 1136 - c.y, 60, 0, 6.2832);
                     cairo_stroke(cr);
+                }
+                for (Pt c : starSpots(d)) {
+                    cairo_new_path(cr);
+                    cairo_set_source_rgba(cr, 1, 0.85, 0.1, 0.9);
+                    cairo_arc(cr, c.x, 1136 - c.y, 22, 0, 6.2832);
+                    cairo_fill(cr);
                 }
             });
             frames.push_back({"track " + d.id, p});
