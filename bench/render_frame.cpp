@@ -165,7 +165,11 @@ struct PlainSdl {
     SDL_Texture* upload(const Picture& p) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(p.rgba.data()), p.w, p.h, 32,
                                                             p.w * 4, SDL_PIXELFORMAT_RGBA32);
-        SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+        // In the target's own pixel format, as a careful game would, so that
+        // blits need no channel shuffling: the fastest plain SDL can do.
+        SDL_Surface* native = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_Texture* t = SDL_CreateTextureFromSurface(r, native);
+        SDL_FreeSurface(native);
         SDL_FreeSurface(s);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         return t;
