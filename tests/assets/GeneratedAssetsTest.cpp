@@ -15,6 +15,7 @@
 #include "base/Ref.h"
 #include "base/Value.h"
 #include "labels/Label.h"
+#include "particles/ParticleSystem.h"
 #include "model/LevelFactory.h"
 #include "model/PathBg.h"
 #include "model/PathFactory.h"
@@ -244,10 +245,12 @@ TEST_F(GeneratedAssets, FontsTextTableEffectsAndSoundsArePresent) {
     }
     for (const std::string& e : effects) {
         SCOPED_TRACE(e);
-        ValueMap m = fennel2d::getValueMapFromFile("effects/" + e + ".plist");
-        ASSERT_TRUE(m.count("textureFileName"));
-        EXPECT_GT(m["maxParticles"].asInt(), 0);
-        EXPECT_TRUE(fu->isFileExist("effects/" + m["textureFileName"].asString()));
+        fennel2d::LogCapture log;
+        fennel2d::ParticleSystem* system = fennel2d::ParticleSystem::createWithFile("effects/" + e + ".plist");
+        ASSERT_NE(system, nullptr);
+        EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+        EXPECT_GT(system->getTotalParticles(), 0);
+        EXPECT_NE(system->getTexture(), nullptr) << "texture not loaded";
     }
     EXPECT_TRUE(fu->isFileExist("effects/spark.png"));
     EXPECT_TRUE(fu->isFileExist("effects/fire.png"));
