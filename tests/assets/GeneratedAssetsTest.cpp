@@ -273,6 +273,12 @@ TEST_F(GeneratedAssets, FontsTextTableEffectsAndSoundsArePresent) {
 
 double distance(fennel2d::Vec2 a, fennel2d::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
+std::string fmt(const char* pattern, double a, double b, double c, double d) {
+    char buf[100];
+    std::snprintf(buf, sizeof buf, pattern, a, b, c, d);
+    return buf;
+}
+
 struct TrackInfo {
     int points1 = 0, points2 = 0;
     std::vector<fennel2d::Vec2> all;
@@ -287,6 +293,7 @@ TEST_F(GeneratedAssets, EveryReachableLevelIsPlayableAsWritten) {
     std::set<std::string> batchFrames;  // overlays are drawn in the ball batch
     for (const std::string& name : frameNames("bubbles")) batchFrames.insert(name);
     std::map<std::string, TrackInfo> tracks;
+    std::map<std::string, bool> inSight;
     std::set<int> speeds;
     int singleImage = 0, twoImages = 0, twoTracks = 0, withNpc = 0, withLimits = 0, reversedLevels = 0;
 
@@ -350,7 +357,26 @@ TEST_F(GeneratedAssets, EveryReachableLevelIsPlayableAsWritten) {
                 for (fennel2d::Vec2 p : track.all) nearest = std::min(nearest, distance(p, centre));
                 EXPECT_GT(nearest, 60 + 24) << "a track runs under the shooter";
             }
-            EXPECT_GE(level->getStarsPoint().size(), 3u);
+            // a landed star must be reachable: nothing of a track between it and the first shooter place
+            ASSERT_GE(level->getStarsPoint().size(), 3u);
+            fennel2d::Vec2 shooter(shooters[0].x + 60, shooters[0].y - 60);
+            for (fennel2d::Vec2 star : level->getStarsPoint()) {
+                fennel2d::Vec2 centre(star.x + 50, star.y - 50);  // top-left corner of the 100-unit star
+                std::string key = it->first + fmt(" %g %g %g %g", shooter.x, shooter.y, centre.x, centre.y);
+                auto seen = inSight.find(key);
+                if (seen == inSight.end()) {
+                    bool clear = true;
+                    double len = distance(shooter, centre);
+                    for (double t = 84; t < len - 30 && clear; t += 10) {
+                        fennel2d::Vec2 q(shooter.x + (centre.x - shooter.x) * t / len,
+                                         shooter.y + (centre.y - shooter.y) * t / len);
+                        for (fennel2d::Vec2 p : track.all)
+                            if (distance(p, q) < 24) clear = false;
+                    }
+                    seen = inSight.emplace(key, clear).first;
+                }
+                EXPECT_TRUE(seen->second) << "a track hides the star at " << centre.x << "," << centre.y;
+            }
 
             int covered = 0;
             for (const BubbleProbability* p : *level->getBubbleProbability()) {
