@@ -37,6 +37,7 @@ public:
     // Radial: counter-clockwise instead.
     void setReverseDirection(bool reverse);
     bool isReverseDirection() const { return _reverse; }
+    void setReverseProgress(bool reverse) { setReverseDirection(reverse); }
 
     // The shown part, as a polygon in the picture's unit square (0..1, y up).
     std::vector<Vec2> shownPolygon() const;

@@ -42,6 +42,7 @@ public:
     };
 
     static ParticleSystem* createWithFile(const std::string& plist);
+    static ParticleSystem* create(const std::string& plist) { return createWithFile(plist); }
     static ParticleSystem* createWithTotalParticles(int count);
     bool initWithFile(const std::string& plist);
     // From a plist dictionary already read; `dir` resolves textureFileName.

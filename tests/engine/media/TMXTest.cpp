@@ -104,6 +104,24 @@ TEST_F(MediaTest, LayerDrawsEachTileFromItsTilesetRegion) {
     EXPECT_EQ(renderer.quadCount(), 0u);
 }
 
+TEST_F(MediaTest, ExternalTilesetsXmlTilesAndFlipBits) {
+    TMXTiledMap* map = TMXTiledMap::create(fixture("map_xml_tsx.tmx"));
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->getTilesets().size(), 1u);
+    EXPECT_EQ(map->getTilesets()[0].tileSize, Size(16, 16));
+    TMXLayer* layer = map->getLayer("ground");
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getTileGIDAt(Vec2(0, 0)), 2u);  // the flip bit is not part of the gid
+    EXPECT_EQ(layer->getTileGIDAt(Vec2(1, 0)), 4u);
+    EXPECT_TRUE(layer->getProperty("solid").asBool());
+    EXPECT_EQ(layer->getOpacity(), 128);
+    drawAlone(map);
+    ASSERT_EQ(renderer.quadCount(), 2u);
+    EXPECT_TRUE(renderer.quads()[0].flipX);
+    EXPECT_EQ(renderer.quads()[0].textureRect, Rect(16, 0, 16, 16));
+    EXPECT_FALSE(renderer.quads()[1].flipX);
+}
+
 TEST(DataCodec, Base64AndInflateRejectDamage) {
     std::vector<uint8_t> out;
     EXPECT_TRUE(decodeBase64("aGVs\nbG8=", out));
