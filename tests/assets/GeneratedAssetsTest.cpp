@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
@@ -16,11 +17,14 @@
 #include "base/Value.h"
 #include "labels/Label.h"
 #include "particles/ParticleSystem.h"
+#include "model/Ball.h"
 #include "model/LevelFactory.h"
 #include "model/PathBg.h"
 #include "model/PathFactory.h"
 #include "platform/FileUtils.h"
 #include "platform/Plist.h"
+#include "services/AnimationFactory.h"
+#include "services/AssetsHelper.h"
 #include "services/GameModes.h"
 #include "services/Layout.h"
 #include "sprites/SpriteFrame.h"
@@ -209,6 +213,54 @@ TEST_F(GeneratedAssets, EachScreenFindsItsFramesInTheSheetsItLoads) {
                              "standard_speedx2.png", "amazing.png", "cool.png", "good.png", "great.png",
                              "excellent.png", "wonderful.png", "awesome.png"});
     }
+}
+
+// The game's own factories, on the sheets their screens load, find every frame they ask for.
+TEST_F(GeneratedAssets, TheGameFactoriesFindEveryFrameTheyAskFor) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vexo-writable-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    FileUtils::getInstance()->setWritablePath(pattern + "/");  // no decoded sheets: the WebP path
+    AssetsHelper::init();
+    auto expectQuiet = [](const fennel2d::LogCapture& log) {
+        for (const std::string& line : log.lines()) ADD_FAILURE() << line;
+    };
+    {
+        SCOPED_TRACE("play screens");
+        fennel2d::LogCapture log;
+        AssetsHelper::loadGameScene();
+        for (int t = 1; t <= 7; ++t) {
+            AnimationFactory::createBallRotate(BubbleTypes(t), 0.03f);
+            AnimationFactory::createBallReverseRotate(BubbleTypes(t), 0.03f);
+            for (int skill : {1, 2, 3, 4, 5, 7}) Ball::randomSkillBall(BubbleSkills(skill), BubbleTypes(t), 0, 0);
+        }
+        for (int t = 1; t <= 9; ++t) Ball::randomBall(BubbleTypes(t), 0, 0);
+        for (auto make : {AnimationFactory::createABubbleExplode, AnimationFactory::createBBubbleExplode,
+                          AnimationFactory::createCBubbleExplode, AnimationFactory::createDBubbleExplode,
+                          AnimationFactory::createEBubbleExplode, AnimationFactory::createFBubbleExplode,
+                          AnimationFactory::createGBubbleExplode, AnimationFactory::createLaserAnimation,
+                          AnimationFactory::createCoinAnimation, AnimationFactory::createLiveBrokenAnimation,
+                          AnimationFactory::createDieAnimation, AnimationFactory::createDyingAnimation,
+                          AnimationFactory::createDiedAnimation})
+            make();
+        for (int n = 0; n <= 25; ++n) {
+            SpriteFactory::productPraiseWord(n);
+            SpriteFactory::LaserPraiseWord(n);
+        }
+        EXPECT_NE(AssetsHelper::getSBN(), nullptr);
+        expectQuiet(log);
+    }
+    {
+        SCOPED_TRACE("level grid");
+        SpriteFrameCache::getInstance()->removeSpriteFrames();
+        fennel2d::LogCapture log;
+        AssetsHelper::loadLevelScene();
+        for (int n = 0; n <= 3; ++n) EXPECT_NE(SpriteFactory::productLevelStar(n), nullptr);
+        EXPECT_NE(AssetsHelper::getLoadingSprite(), nullptr);
+        expectQuiet(log);
+    }
+    fennel2d::AutoreleasePool::getInstance()->clear();
+    std::error_code ec;
+    std::filesystem::remove_all(pattern, ec);
 }
 
 TEST_F(GeneratedAssets, FontsTextTableEffectsAndSoundsArePresent) {
