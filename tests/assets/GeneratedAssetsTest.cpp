@@ -44,11 +44,19 @@ protected:
         Layout::init(640, 1136);
         fennel2d::setLogToStderr(false);  // the readers log every file; failures say enough
         FileUtils::getInstance()->setSearchPaths({VEXO_ASSETS});
+        // an empty writable folder: no decoded sheets, so every sheet comes from its WebP
+        writable = (std::filesystem::temp_directory_path() / "vexo-writable-XXXXXX").string();
+        ASSERT_NE(mkdtemp(writable.data()), nullptr);
+        FileUtils::getInstance()->setWritablePath(writable + "/");
+        AssetsHelper::init();
     }
     void TearDown() override {
         fennel2d::AutoreleasePool::getInstance()->clear();
         fennel2d::setLogToStderr(true);
+        std::error_code ec;
+        std::filesystem::remove_all(writable, ec);
     }
+    std::string writable;
 };
 
 // Frame names as the sheet's plist lists them.
@@ -102,13 +110,14 @@ TEST_F(GeneratedAssets, EverySheetLoadsAndItsFramesLieInsideItsTexture) {
     EXPECT_GT(rotated, 0) << "no frame exercises the rotated path";
 }
 
-// Loads a screen's sheets into an empty cache and expects every wanted frame; frames drawn in one
-// batch must also share the texture of the first.
-void expectFrames(const std::vector<std::string>& sheets, const std::vector<std::string>& wanted,
-                  bool oneTexture = false) {
+// Loads a screen's sheets with the screen's own loader into an empty cache and expects every wanted
+// frame; frames drawn in one batch must also share the texture of the first.
+void expectFrames(void (*load)(), const std::vector<std::string>& wanted, bool oneTexture = false) {
     SpriteFrameCache* cache = SpriteFrameCache::getInstance();
     cache->removeSpriteFrames();
-    for (const std::string& s : sheets) ASSERT_TRUE(loadSheet(s)) << s;
+    fennel2d::LogCapture log;
+    load();
+    for (const std::string& line : log.lines()) ADD_FAILURE() << line;
     fennel2d::Texture2D* batch = nullptr;
     for (const std::string& f : wanted) {
         ASSERT_TRUE(cache->hasSpriteFrame(f)) << f << " missing from the screen's sheets";
@@ -147,25 +156,25 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
 TEST_F(GeneratedAssets, EachScreenFindsItsFramesInTheSheetsItLoads) {
     {
         SCOPED_TRACE("preloading");
-        expectFrames({"preload"},
+        expectFrames(AssetsHelper::loadPreLoadScene,
                      {"loading_icon.png", "progress_empty.png", "progress_full.png", "preload_desc_en.png",
                       "loading_tag.png"});
     }
     {
         SCOPED_TRACE("main menu");
-        expectFrames({"menu", "menu_bg", "menu_common"},
+        expectFrames(AssetsHelper::loadMenuScene,
                      buttons({"continue", "puzzle", "achi", "arcade", "adventure", "achievement", "yes", "no"}) +
                          buttons({"music", "sound"}, true) + std::vector<std::string>{"menu_bg.png", "exit_bg.png"});
     }
     {
         SCOPED_TRACE("statistics");
-        expectFrames({"achivement", "game_dialog"},
+        expectFrames(AssetsHelper::loadAchivementScene,
                      buttons({"leaderboard", "achievements", "back"}) +
                          std::vector<std::string>{"black.png", "game_dialog.png"});
     }
     {
         SCOPED_TRACE("season selection");
-        expectFrames({"worlds", "level_common", "game_dialog"},
+        expectFrames(AssetsHelper::loadWorldSelectScene,
                      buttons({"back"}) + numbered("world_select_%02d.png", 1, 5) + numbered("collect_en_%02d.png", 0, 4) +
                          std::vector<std::string>{"black.png", "game_dialog.png", "star.png", "world_coming.png",
                                                   "season_lock.png", "page_dot_black.png", "page_dot_white.png"});
@@ -173,16 +182,16 @@ TEST_F(GeneratedAssets, EachScreenFindsItsFramesInTheSheetsItLoads) {
     {
         SCOPED_TRACE("level grid");
         // cells and their star overlays sit in a batch on the level_common texture
-        expectFrames({"level_common", "game_dialog"},
+        expectFrames(AssetsHelper::loadLevelScene,
                      std::vector<std::string>{"level_block.png", "level_lock.png"} + numbered("star_%03d.png", 0, 3),
                      true);
-        expectFrames({"level_common", "game_dialog"},
+        expectFrames(AssetsHelper::loadLevelScene,
                      buttons({"back"}) + std::vector<std::string>{"black.png", "game_dialog.png", "star.png",
                                                                   "page_dot_black.png", "page_dot_white.png"});
     }
     {
         SCOPED_TRACE("arcade records");
-        expectFrames({"arcade_achivement", "game_dialog"},
+        expectFrames(AssetsHelper::loadArcadeAchivementScene,
                      buttons({"back", "play"}) + buttons({"music"}, true) +
                          std::vector<std::string>{"black.png", "game_dialog.png", "scoring.png", "top_one.png",
                                                   "top_two.png", "top_three.png", "page_dot_black.png",
@@ -197,8 +206,8 @@ TEST_F(GeneratedAssets, EachScreenFindsItsFramesInTheSheetsItLoads) {
             balls = balls + numbered((p + "_%03d.png").c_str(), 1, 15) + numbered((p + "_explode_%03d.png").c_str(), 1, 5);
             for (const char* skill : {"back", "bomb", "stop", "slow", "laser", "arrow"}) balls.push_back(p + "_" + skill + ".png");
         }
-        expectFrames({"bubbles", "game_common", "game_ui"}, balls, true);
-        expectFrames({"bubbles", "game_common", "game_ui"},
+        expectFrames(AssetsHelper::loadGameScene, balls, true);
+        expectFrames(AssetsHelper::loadGameScene,
                      numbered("die_%03d.png", 1, 11) + numbered("dian_%03d.png", 1, 2) + numbered("star_%03d.png", 1, 4) +
                          numbered("live_broken_%03d.png", 1, 5) + numbered("shooter%d.png", 2, 4) +
                          buttons({"pause", "home", "replay", "play", "select_level", "next_level", "rank"}) +
@@ -217,10 +226,6 @@ TEST_F(GeneratedAssets, EachScreenFindsItsFramesInTheSheetsItLoads) {
 
 // The game's own factories, on the sheets their screens load, find every frame they ask for.
 TEST_F(GeneratedAssets, TheGameFactoriesFindEveryFrameTheyAskFor) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vexo-writable-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    FileUtils::getInstance()->setWritablePath(pattern + "/");  // no decoded sheets: the WebP path
-    AssetsHelper::init();
     auto expectQuiet = [](const fennel2d::LogCapture& log) {
         for (const std::string& line : log.lines()) ADD_FAILURE() << line;
     };
@@ -258,9 +263,6 @@ TEST_F(GeneratedAssets, TheGameFactoriesFindEveryFrameTheyAskFor) {
         EXPECT_NE(AssetsHelper::getLoadingSprite(), nullptr);
         expectQuiet(log);
     }
-    fennel2d::AutoreleasePool::getInstance()->clear();
-    std::error_code ec;
-    std::filesystem::remove_all(pattern, ec);
 }
 
 TEST_F(GeneratedAssets, FontsTextTableEffectsAndSoundsArePresent) {
