@@ -5,7 +5,9 @@
 
 #include "base/Director.h"
 #include "base/Log.h"
+#include "labels/Label.h"
 #include "nodes/Scene.h"
+#include "platform/HostBridge.h"
 #include "render/Texture2D.h"
 #include "sprites/Sprite.h"
 
@@ -70,6 +72,12 @@ bool TestApplication::applicationDidFinishLaunching() {
     background->setContentSize(Size(640, 1136));
     scene->addChild(background);
 
+    Label* title = Label::createWithSystemFont("Vexo", "Arial", 72);
+    if (title) {
+        title->setPosition(320, 980);
+        scene->addChild(title);
+    }
+
     Sprite* still = Sprite::createWithTexture(discTexture(220, 60, 60));
     still->setPosition(320, 700);
     still->setScale(2.0f);
@@ -87,7 +95,12 @@ bool TestApplication::applicationDidFinishLaunching() {
         "move");
 
     director->runWithScene(scene);
-    log("[Host] test scene running");
+    // Asks the host the way the game's start-up does.
+    StaticMethodInfo info;
+    int version = -1;
+    if (HostBridge::getStaticMethodInfo(info, "com/quinor/brundo/TarvolinMainActivity", "getPlatformVersion", "(I)I"))
+        version = HostBridge::callStaticIntMethod(info, {0});
+    log("[Host] test scene running on platform version %d", version);
     return true;
 }
 

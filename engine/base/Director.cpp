@@ -1,5 +1,6 @@
 #include "base/Director.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "actions/ActionManager.h"
@@ -193,7 +194,10 @@ void Director::setNextScene() {
             old->onExitTransitionDidStart();
             old->onExit();
         }
-        if (_sendCleanupToScene) old->cleanup();
+        // Cleaned up only when it has left the stack for good: a push followed
+        // by a replace in the same frame must not kill the scene underneath.
+        bool stillStacked = std::find(_sceneStack->begin(), _sceneStack->end(), old) != _sceneStack->end();
+        if (!stillStacked) old->cleanup();
         old->release();
     }
     // The incoming scene of a finished transition has entered already; the
@@ -234,6 +238,10 @@ float Director::getTimeScale() const { return _scheduler->getTimeScale(); }
 
 void Director::runFrame(float dt) {
     if (_ended) return;
+    if (_inFrame) {
+        log("[fennel2d] Director: a frame was asked for from inside a frame; ignored");
+        return;
+    }
     if (_endRequested) {
         _endRequested = false;
         purge();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
@@ -14,11 +15,16 @@
 #include "base/Log.h"
 #include "base/Ref.h"
 #include "base/Value.h"
+#include "labels/Label.h"
+#include "particles/ParticleSystem.h"
+#include "model/Ball.h"
 #include "model/LevelFactory.h"
 #include "model/PathBg.h"
 #include "model/PathFactory.h"
 #include "platform/FileUtils.h"
 #include "platform/Plist.h"
+#include "services/AnimationFactory.h"
+#include "services/AssetsHelper.h"
 #include "services/GameModes.h"
 #include "services/Layout.h"
 #include "sprites/SpriteFrame.h"
@@ -38,11 +44,19 @@ protected:
         Layout::init(640, 1136);
         fennel2d::setLogToStderr(false);  // the readers log every file; failures say enough
         FileUtils::getInstance()->setSearchPaths({VEXO_ASSETS});
+        // an empty writable folder: no decoded sheets, so every sheet comes from its WebP
+        writable = (std::filesystem::temp_directory_path() / "vexo-writable-XXXXXX").string();
+        ASSERT_NE(mkdtemp(writable.data()), nullptr);
+        FileUtils::getInstance()->setWritablePath(writable + "/");
+        AssetsHelper::init();
     }
     void TearDown() override {
         fennel2d::AutoreleasePool::getInstance()->clear();
         fennel2d::setLogToStderr(true);
+        std::error_code ec;
+        std::filesystem::remove_all(writable, ec);
     }
+    std::string writable;
 };
 
 // Frame names as the sheet's plist lists them.
@@ -96,13 +110,14 @@ TEST_F(GeneratedAssets, EverySheetLoadsAndItsFramesLieInsideItsTexture) {
     EXPECT_GT(rotated, 0) << "no frame exercises the rotated path";
 }
 
-// Loads a screen's sheets into an empty cache and expects every wanted frame; frames drawn in one
-// batch must also share the texture of the first.
-void expectFrames(const std::vector<std::string>& sheets, const std::vector<std::string>& wanted,
-                  bool oneTexture = false) {
+// Loads a screen's sheets with the screen's own loader into an empty cache and expects every wanted
+// frame; frames drawn in one batch must also share the texture of the first.
+void expectFrames(void (*load)(), const std::vector<std::string>& wanted, bool oneTexture = false) {
     SpriteFrameCache* cache = SpriteFrameCache::getInstance();
     cache->removeSpriteFrames();
-    for (const std::string& s : sheets) ASSERT_TRUE(loadSheet(s)) << s;
+    fennel2d::LogCapture log;
+    load();
+    for (const std::string& line : log.lines()) ADD_FAILURE() << line;
     fennel2d::Texture2D* batch = nullptr;
     for (const std::string& f : wanted) {
         ASSERT_TRUE(cache->hasSpriteFrame(f)) << f << " missing from the screen's sheets";
@@ -141,25 +156,25 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
 TEST_F(GeneratedAssets, EachScreenFindsItsFramesInTheSheetsItLoads) {
     {
         SCOPED_TRACE("preloading");
-        expectFrames({"preload"},
+        expectFrames(AssetsHelper::loadPreLoadScene,
                      {"loading_icon.png", "progress_empty.png", "progress_full.png", "preload_desc_en.png",
                       "loading_tag.png"});
     }
     {
         SCOPED_TRACE("main menu");
-        expectFrames({"menu", "menu_bg", "menu_common"},
+        expectFrames(AssetsHelper::loadMenuScene,
                      buttons({"continue", "puzzle", "achi", "arcade", "adventure", "achievement", "yes", "no"}) +
                          buttons({"music", "sound"}, true) + std::vector<std::string>{"menu_bg.png", "exit_bg.png"});
     }
     {
         SCOPED_TRACE("statistics");
-        expectFrames({"achivement", "game_dialog"},
+        expectFrames(AssetsHelper::loadAchivementScene,
                      buttons({"leaderboard", "achievements", "back"}) +
                          std::vector<std::string>{"black.png", "game_dialog.png"});
     }
     {
         SCOPED_TRACE("season selection");
-        expectFrames({"worlds", "level_common", "game_dialog"},
+        expectFrames(AssetsHelper::loadWorldSelectScene,
                      buttons({"back"}) + numbered("world_select_%02d.png", 1, 5) + numbered("collect_en_%02d.png", 0, 4) +
                          std::vector<std::string>{"black.png", "game_dialog.png", "star.png", "world_coming.png",
                                                   "season_lock.png", "page_dot_black.png", "page_dot_white.png"});
@@ -167,16 +182,16 @@ TEST_F(GeneratedAssets, EachScreenFindsItsFramesInTheSheetsItLoads) {
     {
         SCOPED_TRACE("level grid");
         // cells and their star overlays sit in a batch on the level_common texture
-        expectFrames({"level_common", "game_dialog"},
+        expectFrames(AssetsHelper::loadLevelScene,
                      std::vector<std::string>{"level_block.png", "level_lock.png"} + numbered("star_%03d.png", 0, 3),
                      true);
-        expectFrames({"level_common", "game_dialog"},
+        expectFrames(AssetsHelper::loadLevelScene,
                      buttons({"back"}) + std::vector<std::string>{"black.png", "game_dialog.png", "star.png",
                                                                   "page_dot_black.png", "page_dot_white.png"});
     }
     {
         SCOPED_TRACE("arcade records");
-        expectFrames({"arcade_achivement", "game_dialog"},
+        expectFrames(AssetsHelper::loadArcadeAchivementScene,
                      buttons({"back", "play"}) + buttons({"music"}, true) +
                          std::vector<std::string>{"black.png", "game_dialog.png", "scoring.png", "top_one.png",
                                                   "top_two.png", "top_three.png", "page_dot_black.png",
@@ -191,8 +206,8 @@ TEST_F(GeneratedAssets, EachScreenFindsItsFramesInTheSheetsItLoads) {
             balls = balls + numbered((p + "_%03d.png").c_str(), 1, 15) + numbered((p + "_explode_%03d.png").c_str(), 1, 5);
             for (const char* skill : {"back", "bomb", "stop", "slow", "laser", "arrow"}) balls.push_back(p + "_" + skill + ".png");
         }
-        expectFrames({"bubbles", "game_common", "game_ui"}, balls, true);
-        expectFrames({"bubbles", "game_common", "game_ui"},
+        expectFrames(AssetsHelper::loadGameScene, balls, true);
+        expectFrames(AssetsHelper::loadGameScene,
                      numbered("die_%03d.png", 1, 11) + numbered("dian_%03d.png", 1, 2) + numbered("star_%03d.png", 1, 4) +
                          numbered("live_broken_%03d.png", 1, 5) + numbered("shooter%d.png", 2, 4) +
                          buttons({"pause", "home", "replay", "play", "select_level", "next_level", "rank"}) +
@@ -209,36 +224,69 @@ TEST_F(GeneratedAssets, EachScreenFindsItsFramesInTheSheetsItLoads) {
     }
 }
 
+// The game's own factories, on the sheets their screens load, find every frame they ask for.
+TEST_F(GeneratedAssets, TheGameFactoriesFindEveryFrameTheyAskFor) {
+    auto expectQuiet = [](const fennel2d::LogCapture& log) {
+        for (const std::string& line : log.lines()) ADD_FAILURE() << line;
+    };
+    {
+        SCOPED_TRACE("play screens");
+        fennel2d::LogCapture log;
+        AssetsHelper::loadGameScene();
+        for (int t = 1; t <= 7; ++t) {
+            AnimationFactory::createBallRotate(BubbleTypes(t), 0.03f);
+            AnimationFactory::createBallReverseRotate(BubbleTypes(t), 0.03f);
+            for (int skill : {1, 2, 3, 4, 5, 7}) Ball::randomSkillBall(BubbleSkills(skill), BubbleTypes(t), 0, 0);
+        }
+        for (int t = 1; t <= 9; ++t) Ball::randomBall(BubbleTypes(t), 0, 0);
+        for (auto make : {AnimationFactory::createABubbleExplode, AnimationFactory::createBBubbleExplode,
+                          AnimationFactory::createCBubbleExplode, AnimationFactory::createDBubbleExplode,
+                          AnimationFactory::createEBubbleExplode, AnimationFactory::createFBubbleExplode,
+                          AnimationFactory::createGBubbleExplode, AnimationFactory::createLaserAnimation,
+                          AnimationFactory::createCoinAnimation, AnimationFactory::createLiveBrokenAnimation,
+                          AnimationFactory::createDieAnimation, AnimationFactory::createDyingAnimation,
+                          AnimationFactory::createDiedAnimation})
+            make();
+        for (int n = 0; n <= 25; ++n) {
+            SpriteFactory::productPraiseWord(n);
+            SpriteFactory::LaserPraiseWord(n);
+        }
+        EXPECT_NE(AssetsHelper::getSBN(), nullptr);
+        expectQuiet(log);
+    }
+    {
+        SCOPED_TRACE("level grid");
+        SpriteFrameCache::getInstance()->removeSpriteFrames();
+        fennel2d::LogCapture log;
+        AssetsHelper::loadLevelScene();
+        for (int n = 0; n <= 3; ++n) EXPECT_NE(SpriteFactory::productLevelStar(n), nullptr);
+        EXPECT_NE(AssetsHelper::getLoadingSprite(), nullptr);
+        expectQuiet(log);
+    }
+}
+
 TEST_F(GeneratedAssets, FontsTextTableEffectsAndSoundsArePresent) {
     FileUtils* fu = FileUtils::getInstance();
     for (const char* font : {"default", "default_small", "top_score", "score", "comb"}) {
         SCOPED_TRACE(font);
-        std::istringstream in(fu->getStringFromFile(std::string("fonts/") + font + ".fnt"));
-        std::string line, page;
-        std::set<int> ids;
-        int scaleW = 0, scaleH = 0;
-        while (std::getline(in, line)) {
-            auto field = [&](const std::string& key) {
-                size_t at = line.find(" " + key + "=");
-                return at == std::string::npos ? std::string() : line.substr(at + key.size() + 2);
-            };
-            if (line.rfind("common ", 0) == 0) {
-                scaleW = std::atoi(field("scaleW").c_str());
-                scaleH = std::atoi(field("scaleH").c_str());
-            } else if (line.rfind("page ", 0) == 0) {
-                std::string f = field("file");
-                page = f.substr(1, f.find('"', 1) - 1);
-            } else if (line.rfind("char ", 0) == 0) {
-                int id = std::atoi(field("id").c_str()), x = std::atoi(field("x").c_str()),
-                    y = std::atoi(field("y").c_str()), w = std::atoi(field("width").c_str()),
-                    h = std::atoi(field("height").c_str());
-                ids.insert(id);
-                EXPECT_TRUE(x >= 0 && y >= 0 && x + w <= scaleW && y + h <= scaleH) << "char " << id;
-            }
+        std::shared_ptr<fennel2d::BMFont> bm = fennel2d::BMFont::load(std::string("fonts/") + font + ".fnt");
+        ASSERT_NE(bm, nullptr);
+        ASSERT_FALSE(bm->pages.empty());
+        EXPECT_GT(bm->lineHeight, 0);
+        for (uint32_t c = 32; c <= 126; ++c) {
+            const fennel2d::BMFontGlyph* g = bm->glyph(c);
+            ASSERT_NE(g, nullptr) << "char " << c;
+            ASSERT_TRUE(g->page >= 0 && size_t(g->page) < bm->pages.size());
+            const fennel2d::Texture2D* page = bm->pages[size_t(g->page)];
+            EXPECT_TRUE(g->x >= 0 && g->y >= 0 && g->x + g->width <= page->getPixelsWide() &&
+                        g->y + g->height <= page->getPixelsHigh())
+                << "char " << c;
+            EXPECT_GT(g->xadvance, 0) << "char " << c;
         }
-        for (int c = 32; c <= 126; ++c) EXPECT_TRUE(ids.count(c)) << "char " << c;
-        ASSERT_FALSE(page.empty());
-        EXPECT_TRUE(fu->isFileExist(std::string("fonts/") + page)) << page;
+        // a label in the font has a size to lay out with
+        fennel2d::Label* label = fennel2d::Label::createWithBMFont(std::string("fonts/") + font + ".fnt", "Level 1-12");
+        ASSERT_NE(label, nullptr);
+        EXPECT_GT(label->getContentSize().width, 0);
     }
 
     EXPECT_FALSE(fennel2d::getValueMapFromFile("fonts/text_en.plist").empty());
@@ -251,10 +299,12 @@ TEST_F(GeneratedAssets, FontsTextTableEffectsAndSoundsArePresent) {
     }
     for (const std::string& e : effects) {
         SCOPED_TRACE(e);
-        ValueMap m = fennel2d::getValueMapFromFile("effects/" + e + ".plist");
-        ASSERT_TRUE(m.count("textureFileName"));
-        EXPECT_GT(m["maxParticles"].asInt(), 0);
-        EXPECT_TRUE(fu->isFileExist("effects/" + m["textureFileName"].asString()));
+        fennel2d::LogCapture log;
+        fennel2d::ParticleSystem* system = fennel2d::ParticleSystem::createWithFile("effects/" + e + ".plist");
+        ASSERT_NE(system, nullptr);
+        EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+        EXPECT_GT(system->getTotalParticles(), 0);
+        EXPECT_NE(system->getTexture(), nullptr) << "texture not loaded";
     }
     EXPECT_TRUE(fu->isFileExist("effects/spark.png"));
     EXPECT_TRUE(fu->isFileExist("effects/fire.png"));
@@ -273,6 +323,12 @@ TEST_F(GeneratedAssets, FontsTextTableEffectsAndSoundsArePresent) {
 
 double distance(fennel2d::Vec2 a, fennel2d::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
+std::string fmt(const char* pattern, double a, double b, double c, double d) {
+    char buf[100];
+    std::snprintf(buf, sizeof buf, pattern, a, b, c, d);
+    return buf;
+}
+
 struct TrackInfo {
     int points1 = 0, points2 = 0;
     std::vector<fennel2d::Vec2> all;
@@ -287,6 +343,7 @@ TEST_F(GeneratedAssets, EveryReachableLevelIsPlayableAsWritten) {
     std::set<std::string> batchFrames;  // overlays are drawn in the ball batch
     for (const std::string& name : frameNames("bubbles")) batchFrames.insert(name);
     std::map<std::string, TrackInfo> tracks;
+    std::map<std::string, bool> inSight;
     std::set<int> speeds;
     int singleImage = 0, twoImages = 0, twoTracks = 0, withNpc = 0, withLimits = 0, reversedLevels = 0;
 
@@ -350,7 +407,26 @@ TEST_F(GeneratedAssets, EveryReachableLevelIsPlayableAsWritten) {
                 for (fennel2d::Vec2 p : track.all) nearest = std::min(nearest, distance(p, centre));
                 EXPECT_GT(nearest, 60 + 24) << "a track runs under the shooter";
             }
-            EXPECT_GE(level->getStarsPoint().size(), 3u);
+            // a landed star must be reachable: nothing of a track between it and the first shooter place
+            ASSERT_GE(level->getStarsPoint().size(), 3u);
+            fennel2d::Vec2 shooter(shooters[0].x + 60, shooters[0].y - 60);
+            for (fennel2d::Vec2 star : level->getStarsPoint()) {
+                fennel2d::Vec2 centre(star.x + 50, star.y - 50);  // top-left corner of the 100-unit star
+                std::string key = it->first + fmt(" %g %g %g %g", shooter.x, shooter.y, centre.x, centre.y);
+                auto seen = inSight.find(key);
+                if (seen == inSight.end()) {
+                    bool clear = true;
+                    double len = distance(shooter, centre);
+                    for (double t = 84; t < len - 30 && clear; t += 10) {
+                        fennel2d::Vec2 q(shooter.x + (centre.x - shooter.x) * t / len,
+                                         shooter.y + (centre.y - shooter.y) * t / len);
+                        for (fennel2d::Vec2 p : track.all)
+                            if (distance(p, q) < 24) clear = false;
+                    }
+                    seen = inSight.emplace(key, clear).first;
+                }
+                EXPECT_TRUE(seen->second) << "a track hides the star at " << centre.x << "," << centre.y;
+            }
 
             int covered = 0;
             for (const BubbleProbability* p : *level->getBubbleProbability()) {

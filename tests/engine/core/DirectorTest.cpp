@@ -114,6 +114,20 @@ TEST_F(DirectorTest, PushAndPopKeepTheSceneBelow) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "a.cleanup@3"), 0);
 }
 
+TEST_F(DirectorTest, PushThenReplaceInOneFrameKeepsTheSceneBelowAlive) {
+    Scene* below = startScene();
+    int ticks = 0;
+    below->schedule([&](float) { ++ticks; }, "t");
+    director->pushScene(Scene::create());
+    director->replaceScene(Scene::create());
+    director->stepFrame();
+    director->popScene();
+    director->runFrames(3);
+    EXPECT_EQ(director->getRunningScene(), below);
+    EXPECT_TRUE(below->isScheduled("t"));
+    EXPECT_GT(ticks, 0);
+}
+
 TEST_F(DirectorTest, PauseStopsTimersAndActionsButNotDrawing) {
     NullRenderer renderer;
     director->setRenderer(&renderer);
@@ -181,6 +195,16 @@ TEST_F(DirectorTest, RunForCoversTheTimeWithFixedSteps) {
     director->setAnimationInterval(0);
     EXPECT_FLOAT_EQ(director->getAnimationInterval(), 1.0f / 30);
     EXPECT_TRUE(logs.containsSubstring("refused"));
+}
+
+TEST_F(DirectorTest, AFrameAskedForInsideAFrameIsRefused) {
+    Node* n = runningNode();
+    n->scheduleOnce([&](float) { director->stepFrame(); }, 0.0f, "nested");
+    LogCapture logs;
+    unsigned long f = frame();
+    director->runFrames(3);
+    EXPECT_EQ(frame(), f + 3);
+    EXPECT_TRUE(logs.containsSubstring("from inside a frame"));
 }
 
 TEST_F(DirectorTest, EndExitsTheSceneAndStopsTheLoop) {
