@@ -15,7 +15,9 @@ class Texture2D;
 // (0,0)-(size) in local space, mapped to the world by `transform`.
 struct QuadCommand {
     Texture2D* texture = nullptr;
-    Rect textureRect;            // pixels in the texture, top-left origin
+    // Pixels in the texture, top-left origin. The size is the picture as shown:
+    // a rotated picture covers size.height x size.width of the texture.
+    Rect textureRect;
     bool textureRotated = false; // the picture is stored rotated 90 degrees clockwise in the sheet
     bool flipX = false, flipY = false;
     Size size;                   // quad size in local units

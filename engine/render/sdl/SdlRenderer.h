@@ -1,0 +1,96 @@
+#pragma once
+// The SDL backend of the Renderer. Two targets: a window (accelerated where
+// available, else software) and an offscreen RGBA surface drawn by SDL's
+// software renderer, which needs no display (tests, screenshots, CI).
+//
+// Design units map onto the output by a viewport (show-all: uniform scale,
+// borders where the aspects differ). Textures are uploaded on first use and
+// again when their pixels change (Texture2D::markDirty).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "render/Renderer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace fennel2d {
+
+class GLView;
+
+class SdlRenderer : public Renderer {
+public:
+    // Null (logged) when SDL cannot make a renderer for the window. With
+    // preferSoftware the accelerated renderer is not tried.
+    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window, bool preferSoftware = false);
+    // An offscreen frame of width x height pixels.
+    static std::unique_ptr<SdlRenderer> createOffscreen(int width, int height);
+    ~SdlRenderer() override;
+
+    // Show-all mapping of `designSize` into the output's current size.
+    void setDesignSize(const Size& designSize);
+    // The view's viewport and scale (the window's show-all rectangle).
+    void setViewportFromView(const GLView& view);
+    // Explicit mapping: design (0,0)-(designSize) onto `viewport` (output
+    // pixels, top-left origin).
+    void setViewport(const Rect& viewport, const Size& designSize);
+    const Rect& getViewport() const { return _viewport; }
+    // The borders outside the viewport.
+    void setBorderColor(const Color4B& color) { _borderColor = color; }
+
+    // Output size in pixels (the window's drawable size or the surface).
+    int getOutputWidth() const;
+    int getOutputHeight() const;
+    bool isOffscreen() const { return _surface != nullptr; }
+    bool isSoftware() const { return _software; }
+    SDL_Renderer* getSdlRenderer() const { return _renderer; }
+
+    void beginFrame(const Color4B& clearColor) override;
+    void drawQuad(const QuadCommand& cmd) override;
+    void drawTriangles(const TrianglesCommand& cmd) override;
+    void pushClip(const Rect& worldRect) override;
+    void popClip() override;
+    // Presents a window frame; offscreen the frame stays readable.
+    void endFrame() override;
+
+    // The current frame as RGBA rows, top to bottom.
+    bool readPixels(std::vector<uint8_t>& rgba, int& width, int& height) const;
+    Color4B getPixel(int x, int y) const;
+    // The current frame as a PNG file; false (logged) on failure.
+    bool savePng(const std::string& path) const;
+
+    // Counters of the last frame (what went through which SDL path).
+    struct Stats {
+        size_t copies = 0;      // SDL_RenderCopy / SDL_RenderCopyEx
+        size_t geometry = 0;    // SDL_RenderGeometry calls
+        size_t uploads = 0;     // texture uploads
+    };
+    const Stats& getStats() const { return _stats; }
+
+private:
+    SdlRenderer() = default;
+    SDL_Texture* textureFor(Texture2D* texture);
+    void applyClip();
+    void setBlend(SDL_Texture* texture, const BlendFunc& blend);
+
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Surface* _surface = nullptr;
+    bool _software = false;
+    Rect _viewport;
+    Size _designSize{640, 1136};
+    float _scale = 1;
+    Color4B _borderColor = Color4B::BLACK;
+    std::vector<Rect> _clips;   // output pixels
+    Stats _stats;
+    // Textures this renderer uploaded: their handles die with it.
+    std::vector<Texture2D*> _uploaded;
+    struct Owned;
+    friend struct Owned;
+};
+
+} // namespace fennel2d

@@ -1,0 +1,156 @@
+#include "services/Layout.h"
+
+int Layout::WIDTH = 0;
+int Layout::HEIGHT = 0;
+int Layout::HALF_WIDTH = 0;
+int Layout::HALF_HEIGHT = 0;
+int Layout::BALL_RADIUS = 0;
+int Layout::BALL_DISTANCE = 0;
+int Layout::NEXT_BALL_DISTANCE = 0;
+int Layout::ROLL_IN_SPEED = 0;
+int Layout::ROLL_OUT_SPEED = 0;
+float Layout::ANIMATION_INTERVAL_MIN = 0;
+float Layout::BUBBLE_VELOCITY = 0;
+float Layout::SCORE_VELOCITY = 0;
+int Layout::PAUSE_PUZZLE_LEVEL_GAP = 0;
+int Layout::LAYER_PAUSE_WORD_GAP = 0;
+float Layout::FONT_PAUSE_SCALE = 0;
+int Layout::LEVEL_LAYER_BG_X = 0;
+int Layout::LEVEL_LAYER_BG_Y = 0;
+int Layout::LEVEL_LAYER_TOP_GAP = 0;
+int Layout::LEVEL_LAYER_RIGHT_GAP = 0;
+int Layout::LEVEL_LAYER_LEFT_GAP = 0;
+int Layout::LEVEL_LAYER_BOTTOM_GAP = 0;
+int Layout::LEVEL_CLEARD_MID_STAR_X = 0;
+int Layout::LEVEL_CLEARD_MID_STAR_Y = 0;
+int Layout::LEVEL_CLEARD_STAR_GAP = 0;
+int Layout::LEVEL_CLEARD_STAR_OFFSET = 0;
+int Layout::PROGRESS_BAR_X = 0;
+int Layout::PROGRESS_BAR_Y = 0;
+int Layout::TOP_LEVEL_X = 0;
+float Layout::TOP_LEVEL_Y = 0;
+int Layout::TOP_SCORE_X = 0;
+int Layout::FIRST_STAR_BLACK_X = 0;
+int Layout::SECOND_STAR_BLACK_X = 0;
+int Layout::THIRD_STAR_BLACK_X = 0;
+int Layout::SECOND_STAR_BLACK_Y = 0;
+int Layout::DOUBLE_Y = 0;
+int Layout::ACHIVEMENT_LAYER_TOP_GAP = 0;
+int Layout::ACHIVEMENT_LAYER_RIGHT_GAP = 0;
+int Layout::ACHIVEMENT_LAYER_LEFT_GAP = 0;
+int Layout::ACHIVEMENT_LAYER_ITEM_GAP = 0;
+int Layout::ACHIVEMENT_LAYER_MENUITEM_RIGHT_GAP = 0;
+int Layout::ACHIVEMENT_LAYER_MENUITEM_BOTTOM_GAP = 0;
+int Layout::ACHIVEMENT_LAYER_MENUITEM_LEFT_GAP = 0;
+int Layout::ACHIVEMENT_LABEL_Y = 0;
+int Layout::BACK_GRADE_X = 0;
+int Layout::BACK_GRADE_Y = 0;
+int Layout::WORLD_PIC_WIDTH = 0;
+int Layout::WORLD_GESTURE_LENGTH = 0;
+int Layout::WORLD_CLICK_MOVE_LENGTH = 0;
+int Layout::WORLD_STAR_GAP = 0;
+int Layout::PAGE_DOT_GAP = 0;
+int Layout::PAGE_DOT_Y = 0;
+int Layout::BACK_LEVEL_X = 0;
+int Layout::BACK_LEVEL_Y = 0;
+int Layout::TOTAL_STAR_X = 0;
+int Layout::TOTAL_STAR_Y = 0;
+int Layout::TOTAL_STAR_GAP = 0;
+int Layout::LEVEL_BLOCK_SIZE = 0;
+int Layout::LEVEL_MAX_COL = 0;
+int Layout::LEVEL_MAX_ROW_POS = 0;
+int Layout::LEVEL_MIN_X = 0;
+int Layout::LEVEL_MAX_Y = 0;
+int Layout::MENU_BUTTON_TOP_X = 0;
+int Layout::MENU_BUTTON_TOP_Y = 0;
+int Layout::MENU_RANK_X = 0;
+int Layout::MENU_RANK_Y = 0;
+int Layout::MENU_SOUND_X = 0;
+int Layout::MENU_SOUND_Y = 0;
+int Layout::EXIT_LAYER_BOTTOM_GAP = 0;
+int Layout::EXIT_LAYER_RIGHT_GAP = 0;
+int Layout::EXIT_LAYER_LEFT_GAP = 0;
+int Layout::TOP_LEVEL_LABEL_GAP = 0;
+
+void Layout::init(float width, float height) {
+    ANIMATION_INTERVAL_MIN = 0.05f;
+    WIDTH = static_cast<int>(width);
+    HEIGHT = static_cast<int>(height);
+
+    BALL_RADIUS = 24;
+    BALL_DISTANCE = 48;
+    NEXT_BALL_DISTANCE = -31;
+    ROLL_IN_SPEED = 8;
+    ROLL_OUT_SPEED = 16;
+    SCORE_VELOCITY = 400.0f;
+    PAUSE_PUZZLE_LEVEL_GAP = 17;
+    LAYER_PAUSE_WORD_GAP = 25;
+    FONT_PAUSE_SCALE = 0.9f;
+    LEVEL_LAYER_TOP_GAP = 35;
+    LEVEL_LAYER_RIGHT_GAP = 100;
+    LEVEL_LAYER_LEFT_GAP = 100;
+    LEVEL_LAYER_BOTTOM_GAP = 40;
+    LEVEL_CLEARD_STAR_GAP = 30;
+    LEVEL_CLEARD_STAR_OFFSET = 50;
+    PROGRESS_BAR_Y = 38;
+    TOP_LEVEL_X = 26;
+    TOP_LEVEL_Y = 38.0f;
+    SECOND_STAR_BLACK_Y = 80;
+    DOUBLE_Y = 105;
+    ACHIVEMENT_LAYER_TOP_GAP = -60;
+    ACHIVEMENT_LAYER_RIGHT_GAP = 84;
+    ACHIVEMENT_LAYER_LEFT_GAP = 84;
+    ACHIVEMENT_LAYER_ITEM_GAP = 20;
+    ACHIVEMENT_LAYER_MENUITEM_RIGHT_GAP = 0;
+    ACHIVEMENT_LAYER_MENUITEM_BOTTOM_GAP = 0;
+    ACHIVEMENT_LAYER_MENUITEM_LEFT_GAP = 0;
+    ACHIVEMENT_LABEL_Y = 40;
+    BACK_GRADE_X = 54;
+    WORLD_PIC_WIDTH = 700;
+    WORLD_GESTURE_LENGTH = 60;
+    WORLD_CLICK_MOVE_LENGTH = 20;
+    WORLD_STAR_GAP = 20;
+    PAGE_DOT_GAP = 40;
+    PAGE_DOT_Y = 80;
+    TOTAL_STAR_GAP = 30;
+    LEVEL_BLOCK_SIZE = 104;
+    LEVEL_MAX_COL = 5;
+    LEVEL_MAX_ROW_POS = 4;
+    MENU_RANK_X = 580;
+    MENU_RANK_Y = 45;
+    MENU_SOUND_X = 60;
+    MENU_SOUND_Y = 45;
+    EXIT_LAYER_BOTTOM_GAP = 60;
+    EXIT_LAYER_RIGHT_GAP = 80;
+    EXIT_LAYER_LEFT_GAP = 80;
+    TOP_LEVEL_LABEL_GAP = 312;
+
+    HALF_WIDTH = WIDTH / 2;
+    HALF_HEIGHT = HEIGHT / 2;
+    // Each step in single precision, as the flight code was tuned with it.
+    BUBBLE_VELOCITY = (static_cast<float>(HEIGHT) * static_cast<float>(HEIGHT) / 1136.0f) / 0.75f;
+    LEVEL_LAYER_BG_X = WIDTH / 2;
+    LEVEL_LAYER_BG_Y = HEIGHT / 2;
+    LEVEL_CLEARD_MID_STAR_X = WIDTH / 2;
+    LEVEL_CLEARD_MID_STAR_Y = HEIGHT / 2 + 80;
+    PROGRESS_BAR_X = WIDTH / 2;
+    TOP_SCORE_X = WIDTH - 95;
+    FIRST_STAR_BLACK_X = WIDTH / 2 - 65;
+    SECOND_STAR_BLACK_X = WIDTH / 2;
+    THIRD_STAR_BLACK_X = WIDTH / 2 + 65;
+    BACK_GRADE_Y = HEIGHT / 2;
+    BACK_LEVEL_X = WIDTH / 2;
+    BACK_LEVEL_Y = HEIGHT / 2 - 320;
+    TOTAL_STAR_X = WIDTH / 2;
+    TOTAL_STAR_Y = HEIGHT - 190;
+    LEVEL_MIN_X = (WIDTH - 520) / 2 + 52;
+    LEVEL_MAX_Y = static_cast<int>(static_cast<float>(HEIGHT) * 770.0f / 1136.0f);
+    MENU_BUTTON_TOP_X = WIDTH / 2;
+    MENU_BUTTON_TOP_Y = HEIGHT / 2 + 15;
+}
+
+float Layout::toLocalXPix(float x) { return static_cast<float>(WIDTH) * x / 640.0f; }
+
+float Layout::toLocalYPix(float y) { return static_cast<float>(HEIGHT) * y / 1136.0f; }
+
+float Layout::toLocalYPixPath(float y) { return static_cast<float>(HEIGHT) * y / 1136.0f; }
