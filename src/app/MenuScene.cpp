@@ -172,8 +172,8 @@ void MenuScene::onExit() {
 
 int MenuScene::continueTarget() const {
     switch (GameConfig::getGameMode()) {
-    case 2: return TARGET_ARCADE_GAME;
-    case 3: return TARGET_ADVENTURE_GAME;
+    case MODE_ARCADE: return TARGET_ARCADE_GAME;
+    case MODE_ADVENTURE: return TARGET_ADVENTURE_GAME;
     // A damaged or unknown stored mode is taken as the default mode (puzzle)
     // rather than leaving the player on an emptied menu.
     default: return TARGET_PUZZLE_GAME;
@@ -247,12 +247,12 @@ void MenuScene::menuTouchCallback(Ref* sender) {
 void MenuScene::menuContinueCallback() { openLoadingScene(continueTarget()); }
 
 void MenuScene::menuPuzzleCallback() {
-    GameConfig::setCurrentGameMode(1);
+    GameConfig::setCurrentGameMode(MODE_PUZZLE);
     replaceWith(SceneFactories::get().puzzleWorlds);
 }
 
 void MenuScene::menuAdventureCallback() {
-    GameConfig::setCurrentGameMode(3);
+    GameConfig::setCurrentGameMode(MODE_ADVENTURE);
     replaceWith(SceneFactories::get().adventureWorlds);
 }
 
@@ -261,7 +261,7 @@ void MenuScene::menuArcadeCallback() {
         openLoadingScene(TARGET_ARCADE_GAME);
         return;
     }
-    GameConfig::setCurrentGameMode(2);
+    GameConfig::setCurrentGameMode(MODE_ARCADE);
     replaceWith(SceneFactories::get().arcadeRecords);
 }
 

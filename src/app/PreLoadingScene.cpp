@@ -111,19 +111,13 @@ void PreLoadingScene::decodeWebp(int index) {
         const std::string source = files->fullPathForFilename("images/" + name + ".webp");
         std::vector<uint8_t> bytes;
         if (!source.empty()) bytes = files->getDataFromFile(source);
-        Image* image = new Image();
-        if (!bytes.empty() && image->initWithImageData(bytes.data(), bytes.size())) {
-            // Written under a temporary name and renamed over the old file, so
-            // a crash half-way never leaves a cut-off PNG that later screens
-            // would prefer to the WebP.
-            const std::string tmpPath = outPath + ".part";
-            if (image->saveToFile(tmpPath, false) && files->renameFile(tmpPath, outPath)) {
-                log("writePath:%s", outPath.c_str());
-            } else {
-                files->removeFile(tmpPath);
-            }
+        // saveToFile writes a temporary file and renames it over the old one,
+        // so a crash half-way never leaves a cut-off PNG that later screens
+        // would prefer to the WebP.
+        Image image;
+        if (!bytes.empty() && image.initWithImageData(bytes) && image.saveToFile(outPath)) {
+            log("writePath:%s", outPath.c_str());
         }
-        image->release();
     }
     ++m_decodedCount;
 }
