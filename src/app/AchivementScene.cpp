@@ -14,7 +14,7 @@
 #include "services/AchivementManager.h"
 #include "services/AssetsHelper.h"
 #include "services/AudioManager.h"
-#include "services/GameCenterUtils.h"
+#include "services/PlatformUtils.h"
 #include "services/GameConfig.h"
 #include "services/Layout.h"
 #include "services/LayoutUtils.h"

@@ -4,6 +4,7 @@
 #include "base/Director.h"
 #include "base/Log.h"
 #include "services/AchivementManager.h"
+#include "services/ArcadeAchivementManager.h"
 #include "services/AssetsHelper.h"
 #include "services/AudioManager.h"
 #include "services/GameUtils.h"

@@ -5,6 +5,7 @@
 #include "app/AchivementScene.h"
 #include "app/MenuScene.h"
 #include "labels/Label.h"
+#include "ui/Menu.h"
 #include "platform/UserDefault.h"
 #include "services/GameConfig.h"
 

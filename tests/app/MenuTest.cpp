@@ -8,6 +8,7 @@
 #include "app/MenuScene.h"
 #include "app/SceneFactories.h"
 #include "app/SplashScene.h"
+#include "ui/Menu.h"
 #include "platform/UserDefault.h"
 #include "services/Config.h"
 #include "services/GameConfig.h"
