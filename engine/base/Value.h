@@ -41,7 +41,8 @@ public:
     double asDouble() const;
     // Numbers printed; "" for containers and nothing.
     std::string asString() const;
-    // Empty containers when the value is of another kind.
+    // Empty containers when the value is of another kind; the non-const forms
+    // turn such a value into an empty container that the caller can fill.
     const ValueVector& asValueVector() const;
     const ValueMap& asValueMap() const;
     ValueVector& asValueVector();

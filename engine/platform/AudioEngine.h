@@ -43,6 +43,10 @@ public:
 // Plays nothing; records every call as a line such as
 // "playEffect sounds/shoot.ogg loop=0" so tests can assert on them, and keeps
 // the music state (playing, paused, track) as a real player would.
+// Lines: "<method> <path>" for preloads and unloads, "playEffect|playBackgroundMusic
+// <path> loop=0|1", "stopEffect <id>", "setEffectsVolume|setBackgroundMusicVolume
+// <clamped volume>" (%g; a NaN keeps the old volume), "stopBackgroundMusic
+// release=0|1", and the bare method name for the rest.
 class NullAudioEngine : public AudioEngine {
 public:
     void preloadEffect(const std::string& path) override;

@@ -3,6 +3,15 @@
 // writable folder ("UserDefault.xml"), written atomically on flush. A damaged
 // file is renamed aside with a log line and the store starts empty. Unsigned
 // values round-trip through the integer's 32 bits.
+//
+// Values are kept as text; a getter that meets text of another type converts
+// where that is plain and otherwise returns the default (it never throws):
+// integers read integer text (and up to 4294967295 as its 32 bits), "true" /
+// "false" as 1 / 0; bools read "true" / "false" and integer text (non-zero is
+// true); floats and doubles read any number text; strings read the text of any
+// value. A null key is never stored and never found.
+// In the file, keys and values that are not plain printable text (control
+// bytes, CR, broken UTF-8) are kept as base64, so any bytes read back whole.
 #include <map>
 #include <string>
 

@@ -1,0 +1,277 @@
+#include "platform/FileUtils.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "base/Log.h"
+
+namespace fennel2d {
+
+namespace {
+FileUtils* s_instance = nullptr;
+
+bool isAbsolute(const std::string& path) { return !path.empty() && path[0] == '/'; }
+
+std::string withSlash(const std::string& path) {
+    if (path.empty() || path.back() == '/') return path;
+    return path + '/';
+}
+
+bool isRegularFile(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool isDirectory(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string defaultWritablePath() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    // The base directory spec ignores relative values.
+    if (xdg && isAbsolute(xdg)) return withSlash(xdg) + "vexo/";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return withSlash(home) + ".local/share/vexo/";
+    return "./vexo-data/";
+}
+
+std::string parentOf(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+bool readAll(const std::string& path, std::string& out, std::string& reason) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        reason = std::strerror(errno);
+        ::close(fd);
+        return false;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        reason = "is a directory";
+        ::close(fd);
+        return false;
+    }
+    out.clear();
+    if (st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            reason = std::strerror(errno);
+            ::close(fd);
+            out.clear();
+            return false;
+        }
+        if (n == 0) break;
+        out.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return true;
+}
+
+bool writeAll(int fd, const char* data, size_t size, std::string& reason) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            reason = std::strerror(errno);
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool atomicWrite(const char* data, size_t size, const std::string& fullPath) {
+    if (fullPath.empty() || fullPath.back() == '/') {
+        log("[FileUtils] cannot write '%s': not a file name", fullPath.c_str());
+        return false;
+    }
+    // Beside the target so the rename stays within one file system.
+    const std::string temp = fullPath + ".tmp";
+    std::string reason;
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        log("[FileUtils] cannot write %s: %s", fullPath.c_str(), std::strerror(errno));
+        return false;
+    }
+    bool ok = writeAll(fd, data, size, reason);
+    if (ok && ::fsync(fd) != 0) {
+        reason = std::strerror(errno);
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        reason = std::strerror(errno);
+        ok = false;
+    }
+    if (ok && ::rename(temp.c_str(), fullPath.c_str()) != 0) {
+        reason = std::strerror(errno);
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        log("[FileUtils] cannot write %s: %s", fullPath.c_str(), reason.c_str());
+        return false;
+    }
+    // Make the rename itself durable.
+    int dirFd = ::open(parentOf(fullPath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+} // namespace
+
+FileUtils* FileUtils::getInstance() {
+    if (!s_instance) s_instance = new FileUtils();
+    return s_instance;
+}
+
+void FileUtils::destroyInstance() {
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+FileUtils::FileUtils() : _writablePath(defaultWritablePath()) {}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    _searchPaths.clear();
+    for (const auto& p : paths) _searchPaths.push_back(withSlash(p));
+}
+
+void FileUtils::addSearchPath(const std::string& path, bool front) {
+    std::string p = withSlash(path);
+    // A path already searched moves rather than being searched twice.
+    for (auto it = _searchPaths.begin(); it != _searchPaths.end(); ++it) {
+        if (*it == p) {
+            _searchPaths.erase(it);
+            break;
+        }
+    }
+    if (front)
+        _searchPaths.insert(_searchPaths.begin(), p);
+    else
+        _searchPaths.push_back(p);
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& filename) const {
+    if (filename.empty()) {
+        log("[FileUtils] file not found: (empty name)");
+        return "";
+    }
+    if (isAbsolute(filename)) return filename;
+    for (const auto& dir : _searchPaths) {
+        std::string candidate = dir + filename;
+        if (isRegularFile(candidate)) return candidate;
+    }
+    std::string candidate = _writablePath + filename;
+    if (isRegularFile(candidate)) return candidate;
+    log("[FileUtils] file not found: %s", filename.c_str());
+    return "";
+}
+
+bool FileUtils::isFileExist(const std::string& filename) const {
+    if (filename.empty()) return false;
+    if (isAbsolute(filename)) return isRegularFile(filename);
+    for (const auto& dir : _searchPaths)
+        if (isRegularFile(dir + filename)) return true;
+    return isRegularFile(_writablePath + filename);
+}
+
+bool FileUtils::isDirectoryExist(const std::string& path) const {
+    if (path.empty()) return false;
+    if (isAbsolute(path)) return isDirectory(path);
+    for (const auto& dir : _searchPaths)
+        if (isDirectory(dir + path)) return true;
+    return isDirectory(_writablePath + path);
+}
+
+std::string FileUtils::getStringFromFile(const std::string& filename) const {
+    std::string path = fullPathForFilename(filename);
+    if (path.empty()) return "";
+    std::string data, reason;
+    if (!readAll(path, data, reason)) {
+        log("[FileUtils] cannot read %s: %s", filename.c_str(), reason.c_str());
+        return "";
+    }
+    return data;
+}
+
+std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& filename) const {
+    std::string s = getStringFromFile(filename);
+    return std::vector<uint8_t>(s.begin(), s.end());
+}
+
+std::string FileUtils::getWritablePath() const {
+    if (!isDirectory(_writablePath)) createDirectory(_writablePath);
+    return _writablePath;
+}
+
+void FileUtils::setWritablePath(const std::string& path) {
+    _writablePath = path.empty() ? defaultWritablePath() : withSlash(path);
+}
+
+bool FileUtils::writeStringToFile(const std::string& data, const std::string& fullPath) const {
+    return atomicWrite(data.data(), data.size(), fullPath);
+}
+
+bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const {
+    return atomicWrite(reinterpret_cast<const char*>(data.data()), data.size(), fullPath);
+}
+
+bool FileUtils::removeFile(const std::string& fullPath) const {
+    if (::unlink(fullPath.c_str()) != 0) {
+        log("[FileUtils] cannot remove %s: %s", fullPath.c_str(), std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+bool FileUtils::renameFile(const std::string& from, const std::string& to) const {
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        log("[FileUtils] cannot rename %s to %s: %s", from.c_str(), to.c_str(), std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+bool FileUtils::createDirectory(const std::string& path) const {
+    if (path.empty()) return false;
+    // Each missing level in turn, as mkdir -p.
+    std::string partial;
+    size_t pos = 0;
+    while (pos != std::string::npos) {
+        size_t next = path.find('/', pos + 1);
+        partial = path.substr(0, next);
+        pos = next;
+        if (partial.empty() || partial == "/" || partial.back() == '/') continue;
+        if (::mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST) {
+            log("[FileUtils] cannot create folder %s: %s", partial.c_str(), std::strerror(errno));
+            return false;
+        }
+    }
+    if (!isDirectory(path)) {
+        log("[FileUtils] cannot create folder %s: a file is in the way", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace fennel2d

@@ -1,0 +1,347 @@
+#include "platform/UserDefault.h"
+
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+#include <tinyxml2.h>
+
+#include "base/Clock.h"
+#include "base/Log.h"
+#include "platform/FileUtils.h"
+
+namespace fennel2d {
+
+namespace {
+UserDefault* s_instance = nullptr;
+
+const char* kFileName = "UserDefault.xml";
+const char* kRoot = "userDefault";
+const char* kEntry = "entry";
+
+const char kB64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+std::string base64Encode(const std::string& in) {
+    std::string out;
+    out.reserve((in.size() + 2) / 3 * 4);
+    size_t i = 0;
+    for (; i + 2 < in.size(); i += 3) {
+        unsigned v = (unsigned char)in[i] << 16 | (unsigned char)in[i + 1] << 8 | (unsigned char)in[i + 2];
+        out += kB64[v >> 18];
+        out += kB64[(v >> 12) & 63];
+        out += kB64[(v >> 6) & 63];
+        out += kB64[v & 63];
+    }
+    if (i + 1 == in.size()) {
+        unsigned v = (unsigned char)in[i] << 16;
+        out += kB64[v >> 18];
+        out += kB64[(v >> 12) & 63];
+        out += "==";
+    } else if (i + 2 == in.size()) {
+        unsigned v = (unsigned char)in[i] << 16 | (unsigned char)in[i + 1] << 8;
+        out += kB64[v >> 18];
+        out += kB64[(v >> 12) & 63];
+        out += kB64[(v >> 6) & 63];
+        out += '=';
+    }
+    return out;
+}
+
+int b64Digit(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+}
+
+bool base64Decode(const char* in, std::string& out) {
+    out.clear();
+    size_t len = std::strlen(in);
+    if (len % 4 != 0) return false;
+    for (size_t i = 0; i < len; i += 4) {
+        int d[4];
+        int pad = 0;
+        for (int k = 0; k < 4; ++k) {
+            char c = in[i + k];
+            if (c == '=' && i + 4 == len && k >= 2) {
+                d[k] = 0;
+                ++pad;
+            } else {
+                if (pad) return false; // data after padding
+                d[k] = b64Digit(c);
+                if (d[k] < 0) return false;
+            }
+        }
+        unsigned v = unsigned(d[0]) << 18 | unsigned(d[1]) << 12 | unsigned(d[2]) << 6 | unsigned(d[3]);
+        out += char(v >> 16);
+        if (pad < 2) out += char((v >> 8) & 0xFF);
+        if (pad < 1) out += char(v & 0xFF);
+    }
+    return true;
+}
+
+// Text that survives an XML attribute unchanged: printable ASCII and whole
+// UTF-8 sequences. Anything else (control bytes, CR, stray high bytes) is
+// stored as base64 so it reads back byte for byte.
+bool isPlainText(const std::string& s) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(s.data());
+    const unsigned char* end = p + s.size();
+    while (p < end) {
+        unsigned char c = *p;
+        if (c >= 0x20 && c < 0x7F) {
+            ++p;
+            continue;
+        }
+        int extra;
+        unsigned cp;
+        if (c >= 0xC2 && c <= 0xDF) {
+            extra = 1;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            extra = 2;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            extra = 3;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (end - p <= extra) return false;
+        for (int k = 1; k <= extra; ++k) {
+            if ((p[k] & 0xC0) != 0x80) return false;
+            cp = cp << 6 | (p[k] & 0x3F);
+        }
+        // Overlong forms, surrogates, beyond U+10FFFF and non-characters are not plain.
+        if ((extra == 2 && cp < 0x800) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+            (cp >= 0xD800 && cp <= 0xDFFF) || cp == 0xFFFE || cp == 0xFFFF)
+            return false;
+        p += extra + 1;
+    }
+    return true;
+}
+
+void appendEscaped(std::string& out, const std::string& s) {
+    for (char c : s) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+}
+
+void appendAttribute(std::string& out, const char* name, const std::string& value) {
+    if (isPlainText(value)) {
+        out += ' ';
+        out += name;
+        out += "=\"";
+        appendEscaped(out, value);
+    } else {
+        out += ' ';
+        out += name;
+        out += "64=\"";
+        out += base64Encode(value);
+    }
+    out += '"';
+}
+
+// Reads attribute `name` or its base64 form `name64`.
+bool readAttribute(const tinyxml2::XMLElement* e, const char* name, std::string& out) {
+    if (const char* plain = e->Attribute(name)) {
+        out = plain;
+        return true;
+    }
+    std::string b64Name = std::string(name) + "64";
+    if (const char* encoded = e->Attribute(b64Name.c_str())) return base64Decode(encoded, out);
+    return false;
+}
+
+bool parseWhole(const std::string& s, long long& out) {
+    if (s.empty()) return false;
+    const char* b = s.data();
+    const char* e = b + s.size();
+    if (*b == '+') ++b;
+    auto res = std::from_chars(b, e, out);
+    return res.ec == std::errc() && res.ptr == e;
+}
+
+template <class T>
+std::string numberText(T v) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, res.ptr);
+}
+
+bool exists(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::string parentOf(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+}
+} // namespace
+
+UserDefault* UserDefault::getInstance() {
+    if (!s_instance) s_instance = new UserDefault();
+    return s_instance;
+}
+
+void UserDefault::destroyInstance() {
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+UserDefault::UserDefault() {
+    _path = FileUtils::getInstance()->getWritablePath() + kFileName;
+    load();
+}
+
+void UserDefault::load() {
+    _values.clear();
+    _dirty = false;
+    if (!exists(_path)) return; // a fresh install
+    std::string reason;
+    std::string text = FileUtils::getInstance()->getStringFromFile(_path);
+    std::map<std::string, std::string> values;
+    tinyxml2::XMLDocument doc;
+    if (text.empty()) {
+        reason = "empty or unreadable";
+    } else if (doc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
+        reason = doc.ErrorStr() ? doc.ErrorStr() : "not XML";
+    } else {
+        const tinyxml2::XMLElement* root = doc.RootElement();
+        if (!root || std::strcmp(root->Name(), kRoot) != 0) {
+            reason = "no <userDefault> root";
+        } else {
+            for (const tinyxml2::XMLElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
+                std::string key, value;
+                if (std::strcmp(e->Name(), kEntry) != 0 || !readAttribute(e, "key", key) ||
+                    !readAttribute(e, "value", value)) {
+                    reason = "bad entry on line " + std::to_string(e->GetLineNum());
+                    break;
+                }
+                values[key] = value;
+            }
+        }
+    }
+    if (reason.empty()) {
+        _values.swap(values);
+        return;
+    }
+    // Keep the damaged file for inspection and start from defaults.
+    std::string aside = _path + ".damaged-" + std::to_string(static_cast<long long>(wallTime()));
+    for (int n = 1; exists(aside) && n < 1000; ++n)
+        aside = _path + ".damaged-" + std::to_string(static_cast<long long>(wallTime())) + "-" + std::to_string(n);
+    if (std::rename(_path.c_str(), aside.c_str()) == 0) {
+        log("[UserDefault] damaged settings file %s (%s): kept as %s, starting empty", _path.c_str(),
+            reason.c_str(), aside.c_str());
+    } else {
+        log("[UserDefault] damaged settings file %s (%s): cannot move it aside (%s), starting empty",
+            _path.c_str(), reason.c_str(), std::strerror(errno));
+    }
+}
+
+namespace {
+const std::string* find(const std::map<std::string, std::string>& values, const char* key) {
+    if (!key) return nullptr;
+    auto it = values.find(key);
+    return it == values.end() ? nullptr : &it->second;
+}
+} // namespace
+
+bool UserDefault::getBoolForKey(const char* key, bool defaultValue) {
+    const std::string* v = find(_values, key);
+    if (!v) return defaultValue;
+    if (*v == "true") return true;
+    if (*v == "false") return false;
+    long long n;
+    return parseWhole(*v, n) ? n != 0 : defaultValue;
+}
+
+int UserDefault::getIntegerForKey(const char* key, int defaultValue) {
+    const std::string* v = find(_values, key);
+    if (!v) return defaultValue;
+    if (*v == "true") return 1;
+    if (*v == "false") return 0;
+    long long n;
+    if (!parseWhole(*v, n)) return defaultValue;
+    // Unsigned values are kept as their 32 bits: accept either reading.
+    if (n < INT_MIN || n > static_cast<long long>(UINT_MAX)) return defaultValue;
+    return static_cast<int>(static_cast<unsigned int>(n & 0xFFFFFFFFLL));
+}
+
+float UserDefault::getFloatForKey(const char* key, float defaultValue) {
+    const std::string* v = find(_values, key);
+    if (!v || v->empty()) return defaultValue;
+    char* end = nullptr;
+    float f = std::strtof(v->c_str(), &end);
+    return (end && *end == '\0' && end != v->c_str()) ? f : defaultValue;
+}
+
+double UserDefault::getDoubleForKey(const char* key, double defaultValue) {
+    const std::string* v = find(_values, key);
+    if (!v || v->empty()) return defaultValue;
+    char* end = nullptr;
+    double d = std::strtod(v->c_str(), &end);
+    return (end && *end == '\0' && end != v->c_str()) ? d : defaultValue;
+}
+
+std::string UserDefault::getStringForKey(const char* key, const std::string& defaultValue) {
+    const std::string* v = find(_values, key);
+    return v ? *v : defaultValue;
+}
+
+void UserDefault::setBoolForKey(const char* key, bool value) { setStringForKey(key, value ? "true" : "false"); }
+
+void UserDefault::setIntegerForKey(const char* key, int value) { setStringForKey(key, numberText(value)); }
+
+void UserDefault::setFloatForKey(const char* key, float value) { setStringForKey(key, numberText(value)); }
+
+void UserDefault::setDoubleForKey(const char* key, double value) { setStringForKey(key, numberText(value)); }
+
+void UserDefault::setStringForKey(const char* key, const std::string& value) {
+    if (!key) {
+        log("[UserDefault] ignored a value without a key");
+        return;
+    }
+    _values[key] = value;
+    _dirty = true;
+}
+
+void UserDefault::deleteValueForKey(const char* key) {
+    if (key && _values.erase(key)) _dirty = true;
+}
+
+bool UserDefault::hasKey(const char* key) const { return key && _values.count(key) != 0; }
+
+bool UserDefault::flush() {
+    std::string xml;
+    xml.reserve(64 + _values.size() * 48);
+    xml += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<userDefault>\n";
+    for (const auto& kv : _values) {
+        xml += "  <entry";
+        appendAttribute(xml, "key", kv.first);
+        appendAttribute(xml, "value", kv.second);
+        xml += "/>\n";
+    }
+    xml += "</userDefault>\n";
+    FileUtils* fu = FileUtils::getInstance();
+    std::string dir = parentOf(_path);
+    if (!fu->isDirectoryExist(dir)) fu->createDirectory(dir);
+    if (!fu->writeStringToFile(xml, _path)) {
+        log("[UserDefault] flush failed: settings not saved to %s", _path.c_str());
+        return false;
+    }
+    _dirty = false;
+    return true;
+}
+
+} // namespace fennel2d

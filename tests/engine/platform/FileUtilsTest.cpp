@@ -1,0 +1,186 @@
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+#include "base/Log.h"
+#include "platform/FileUtils.h"
+
+using fennel2d::FileUtils;
+using fennel2d::LogCapture;
+using fennel2d_test::TempFolder;
+using fennel2d_test::WritableFolder;
+
+namespace {
+
+TEST(FileUtils, LookupGoesOverTheSearchPathsThenTheWritableFolder) {
+    TempFolder first, second;
+    WritableFolder writable;
+    first.write("both.txt", "first");
+    second.write("both.txt", "second");
+    second.write("only_second.txt", "second");
+    second.write("sub/nested.txt", "nested");
+    writable.write("both.txt", "writable");
+    writable.write("saved.png", "writable");
+    std::filesystem::create_directory(first / "adir");
+
+    FileUtils* fu = FileUtils::getInstance();
+    // Given without the trailing separator on purpose.
+    std::string firstNoSlash = first.path().substr(0, first.path().size() - 1);
+    fu->setSearchPaths({firstNoSlash, second.path()});
+
+    struct Case {
+        std::string name, expected;
+    } cases[] = {
+        {"both.txt", first / "both.txt"},
+        {"only_second.txt", second / "only_second.txt"},
+        {"sub/nested.txt", second / "sub/nested.txt"},
+        {"saved.png", writable / "saved.png"},
+        {first / "missing-but-absolute.txt", first / "missing-but-absolute.txt"},
+    };
+    for (const auto& c : cases) {
+        LogCapture logs;
+        EXPECT_EQ(fu->fullPathForFilename(c.name), c.expected) << c.name;
+        EXPECT_TRUE(logs.lines().empty()) << c.name;
+    }
+
+    // A folder is not a file, and a missing name is one log line naming it.
+    for (const std::string name : {"missing.txt", "adir"}) {
+        LogCapture logs;
+        EXPECT_EQ(fu->fullPathForFilename(name), "");
+        ASSERT_EQ(logs.lines().size(), 1u);
+        EXPECT_NE(logs.lines()[0].find(name), std::string::npos) << logs.lines()[0];
+        EXPECT_FALSE(fu->isFileExist(name));
+        EXPECT_EQ(logs.lines().size(), 1u) << "isFileExist must not log";
+    }
+
+    fu->addSearchPath(second.path(), true);
+    EXPECT_EQ(fu->fullPathForFilename("both.txt"), second / "both.txt");
+    EXPECT_EQ(fu->getSearchPaths().size(), 2u) << "a path already searched moves, it is not added twice";
+    EXPECT_TRUE(fu->isFileExist("saved.png"));
+    EXPECT_TRUE(fu->isDirectoryExist("adir"));
+    EXPECT_FALSE(fu->isDirectoryExist("both.txt"));
+}
+
+TEST(FileUtils, WholeFileReadsReturnEveryByteOrNothingWithAReason) {
+    WritableFolder folder;
+    FileUtils* fu = FileUtils::getInstance();
+    const std::string binary("\x89PNG\0\r\n\x1a\n\xff", 10);
+    folder.write("data.bin", binary);
+    folder.write("empty.txt", "");
+    std::filesystem::create_directory(folder / "dir");
+
+    {
+        LogCapture logs;
+        EXPECT_EQ(fu->getStringFromFile("data.bin"), binary);
+        auto bytes = fu->getDataFromFile(folder / "data.bin");
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), binary);
+        EXPECT_EQ(fu->getStringFromFile("empty.txt"), "");
+        EXPECT_TRUE(logs.lines().empty());
+    }
+    struct Case {
+        std::string name, reason;
+    } failures[] = {
+        {"nothing.txt", "not found"},
+        {folder / "nothing.txt", "No such file"},
+        {folder / "dir", "is a directory"},
+    };
+    for (const auto& c : failures) {
+        LogCapture logs;
+        EXPECT_TRUE(fu->getStringFromFile(c.name).empty());
+        EXPECT_TRUE(fu->getDataFromFile(c.name).empty());
+        ASSERT_EQ(logs.lines().size(), 2u) << c.name; // one per read
+        EXPECT_NE(logs.lines()[0].find(c.name), std::string::npos) << logs.lines()[0];
+        EXPECT_NE(logs.lines()[0].find(c.reason), std::string::npos) << logs.lines()[0];
+    }
+}
+
+TEST(FileUtils, WritablePathEndsInASeparatorAndIsCreatedOnFirstUse) {
+    TempFolder root;
+    FileUtils* fu = FileUtils::getInstance();
+    fu->setWritablePath(root / "a/b/c");
+    EXPECT_FALSE(std::filesystem::exists(root / "a"));
+    EXPECT_EQ(fu->getWritablePath(), root / "a/b/c/");
+    EXPECT_TRUE(std::filesystem::is_directory(root / "a/b/c"));
+    FileUtils::destroyInstance();
+}
+
+TEST(FileUtils, DefaultWritablePathFollowsTheDataHome) {
+    TempFolder home, data;
+    struct Case {
+        const char* xdg; // nullptr: unset
+        std::string expected;
+    } cases[] = {
+        {nullptr, home / ".local/share/vexo/"},
+        {"", home / ".local/share/vexo/"},
+        {"relative/dir", home / ".local/share/vexo/"},
+        {data.path().c_str(), data / "vexo/"},
+    };
+    setenv("HOME", home.path().c_str(), 1);
+    for (const auto& c : cases) {
+        if (c.xdg)
+            setenv("XDG_DATA_HOME", c.xdg, 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+        FileUtils::destroyInstance();
+        EXPECT_EQ(FileUtils::getInstance()->getWritablePath(), c.expected) << (c.xdg ? c.xdg : "(unset)");
+        EXPECT_TRUE(std::filesystem::is_directory(c.expected));
+    }
+    FileUtils::destroyInstance();
+}
+
+TEST(FileUtils, AtomicWriteReplacesTheFileOrLeavesItAlone) {
+    WritableFolder folder;
+    FileUtils* fu = FileUtils::getInstance();
+    const std::string target = folder / "out.txt";
+    ASSERT_TRUE(fu->writeStringToFile("old", target));
+    ASSERT_TRUE(fu->writeDataToFile({'n', 'e', 'w', 0}, target));
+    EXPECT_EQ(folder.read("out.txt"), std::string("new\0", 4));
+    EXPECT_FALSE(std::filesystem::exists(target + ".tmp"));
+
+    struct Case {
+        std::string path;
+        const char* why;
+    } failures[] = {
+        {folder / "no/such/folder/out.txt", "missing folder"},
+        {folder / "out.txt/", "not a file name"},
+    };
+    for (const auto& c : failures) {
+        LogCapture logs;
+        EXPECT_FALSE(fu->writeStringToFile("x", c.path)) << c.why;
+        EXPECT_EQ(logs.lines().size(), 1u) << c.why;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "no"));
+
+    // A write that cannot complete keeps the old contents.
+    std::filesystem::create_directory(target + ".tmp");
+    LogCapture logs;
+    EXPECT_FALSE(fu->writeStringToFile("newest", target));
+    EXPECT_TRUE(logs.containsSubstring(target));
+    EXPECT_EQ(folder.read("out.txt"), std::string("new\0", 4));
+}
+
+TEST(FileUtils, FolderAndFileOperations) {
+    WritableFolder folder;
+    FileUtils* fu = FileUtils::getInstance();
+    EXPECT_TRUE(fu->createDirectory(folder / "x/y/z"));
+    EXPECT_TRUE(fu->createDirectory(folder / "x/y/z/")); // already there
+    EXPECT_TRUE(fu->isDirectoryExist(folder / "x/y/z"));
+    folder.write("file", "f");
+    {
+        LogCapture logs;
+        EXPECT_FALSE(fu->createDirectory(folder / "file"));
+        EXPECT_FALSE(fu->createDirectory(folder / "file/under"));
+        EXPECT_EQ(logs.lines().size(), 2u);
+    }
+    EXPECT_TRUE(fu->renameFile(folder / "file", folder / "moved"));
+    EXPECT_TRUE(fu->isFileExist(folder / "moved"));
+    EXPECT_FALSE(fu->isFileExist(folder / "file"));
+    EXPECT_TRUE(fu->removeFile(folder / "moved"));
+    LogCapture logs;
+    EXPECT_FALSE(fu->removeFile(folder / "moved"));
+    EXPECT_FALSE(fu->renameFile(folder / "moved", folder / "again"));
+    EXPECT_EQ(logs.lines().size(), 2u);
+}
+
+} // namespace
