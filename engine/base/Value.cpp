@@ -79,6 +79,8 @@ Value::Value(const char* v) : _type(Type::STRING), _s(v ? v : "") {}
 Value::Value(const std::string& v) : _type(Type::STRING), _s(v) {}
 Value::Value(const ValueVector& v) : _type(Type::VECTOR), _vec(new ValueVector(v)) {}
 Value::Value(const ValueMap& v) : _type(Type::MAP), _map(new ValueMap(v)) {}
+Value::Value(ValueVector&& v) : _type(Type::VECTOR), _vec(new ValueVector(std::move(v))) {}
+Value::Value(ValueMap&& v) : _type(Type::MAP), _map(new ValueMap(std::move(v))) {}
 
 Value::Value(const Value& other)
     : _type(other._type), _b(other._b), _i(other._i), _d(other._d), _s(other._s),

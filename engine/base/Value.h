@@ -25,6 +25,9 @@ public:
     explicit Value(const std::string& v);
     explicit Value(const ValueVector& v);
     explicit Value(const ValueMap& v);
+    // Take a built container without copying it (parsers build large ones).
+    explicit Value(ValueVector&& v);
+    explicit Value(ValueMap&& v);
     Value(const Value& other);
     Value(Value&& other) noexcept;
     Value& operator=(const Value& other);

@@ -41,13 +41,6 @@ std::string defaultWritablePath() {
     return "./vexo-data/";
 }
 
-std::string parentOf(const std::string& path) {
-    size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
 bool readAll(const std::string& path, std::string& out, std::string& reason) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -103,7 +96,9 @@ bool atomicWrite(const char* data, size_t size, const std::string& fullPath) {
         log("[FileUtils] cannot write '%s': not a file name", fullPath.c_str());
         return false;
     }
-    // Beside the target so the rename stays within one file system.
+    // Beside the target so the rename stays within one file system. The
+    // folder itself is not synced: after a power cut the rename may be lost,
+    // which leaves the previous file, still whole.
     const std::string temp = fullPath + ".tmp";
     std::string reason;
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -128,12 +123,6 @@ bool atomicWrite(const char* data, size_t size, const std::string& fullPath) {
         ::unlink(temp.c_str());
         log("[FileUtils] cannot write %s: %s", fullPath.c_str(), reason.c_str());
         return false;
-    }
-    // Make the rename itself durable.
-    int dirFd = ::open(parentOf(fullPath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
     }
     return true;
 }

@@ -48,11 +48,11 @@ struct Parser {
         if (std::strcmp(name, "dict") == 0) {
             ValueMap map;
             if (!parseDict(e, map, depth + 1)) return false;
-            out = Value(map);
+            out = Value(std::move(map));
         } else if (std::strcmp(name, "array") == 0) {
             ValueVector vec;
             if (!parseArray(e, vec, depth + 1)) return false;
-            out = Value(vec);
+            out = Value(std::move(vec));
         } else if (std::strcmp(name, "string") == 0) {
             if (e->FirstChildElement()) return fail("element inside " + where(e));
             const char* t = e->GetText();

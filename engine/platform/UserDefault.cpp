@@ -124,27 +124,35 @@ bool isPlainText(const std::string& s) {
     return true;
 }
 
+// Appends `s` escaped for a quoted attribute, copying clean runs whole (the
+// flush of a large store spends its time here).
 void appendEscaped(std::string& out, const std::string& s) {
-    for (char c : s) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
+    const char* p = s.data();
+    const char* end = p + s.size();
+    const char* run = p;
+    for (; p < end; ++p) {
+        const char* entity;
+        switch (*p) {
+        case '&': entity = "&amp;"; break;
+        case '<': entity = "&lt;"; break;
+        case '>': entity = "&gt;"; break;
+        case '"': entity = "&quot;"; break;
+        default: continue;
         }
+        out.append(run, p);
+        out += entity;
+        run = p + 1;
     }
+    out.append(run, end);
 }
 
 void appendAttribute(std::string& out, const char* name, const std::string& value) {
+    out += ' ';
+    out += name;
     if (isPlainText(value)) {
-        out += ' ';
-        out += name;
         out += "=\"";
         appendEscaped(out, value);
     } else {
-        out += ' ';
-        out += name;
         out += "64=\"";
         out += base64Encode(value);
     }
@@ -323,6 +331,8 @@ void UserDefault::deleteValueForKey(const char* key) {
 bool UserDefault::hasKey(const char* key) const { return key && _values.count(key) != 0; }
 
 bool UserDefault::flush() {
+    // Nothing changed since the last write: the file already says it all.
+    if (!_dirty && exists(_path)) return true;
     std::string xml;
     xml.reserve(64 + _values.size() * 48);
     xml += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<userDefault>\n";

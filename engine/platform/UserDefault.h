@@ -37,7 +37,8 @@ public:
     void deleteValueForKey(const char* key);
     bool hasKey(const char* key) const;
 
-    // Writes the store; false (logged) when the file cannot be written.
+    // Writes the store; false (logged) when the file cannot be written. A
+    // store unchanged since its last write is not written again.
     bool flush();
     const std::string& getFilePath() const { return _path; }
     size_t size() const { return _values.size(); }

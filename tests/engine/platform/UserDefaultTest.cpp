@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "TempFolder.h"
 #include "base/Clock.h"
@@ -270,6 +271,37 @@ TEST(UserDefault, UnreadableFileIsMovedAsideWithItsReason) {
     ud->setBoolForKey("music_switch", false);
     ASSERT_TRUE(ud->flush());
     EXPECT_FALSE(folder.restart()->getBoolForKey("music_switch", true));
+}
+
+} // namespace
+
+namespace {
+
+ino_t inodeOf(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// Every real write replaces the file (a new inode); a flush with nothing new
+// must not, or the game's many flushes cost a disk write each.
+TEST(UserDefault, FlushWritesOnlyWhenTheStoreChanged) {
+    WritableFolder folder;
+    UserDefault* ud = UserDefault::getInstance();
+    const std::string file = folder / "UserDefault.xml";
+    ud->setIntegerForKey("a", 1);
+    ASSERT_TRUE(ud->flush());
+    ino_t first = inodeOf(file);
+    ASSERT_TRUE(ud->flush());
+    EXPECT_EQ(inodeOf(file), first);
+
+    ud->setIntegerForKey("a", 2);
+    ASSERT_TRUE(ud->flush());
+    EXPECT_NE(inodeOf(file), first);
+
+    // A file removed behind the store's back is written again.
+    std::filesystem::remove(file);
+    ASSERT_TRUE(ud->flush());
+    EXPECT_EQ(folder.restart()->getIntegerForKey("a", 0), 2);
 }
 
 } // namespace

@@ -1,0 +1,3 @@
+#include "services/BallUtils.h"
+
+void BallUtils::shake(fennel2d::Node*, int, int) {}

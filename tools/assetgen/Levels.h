@@ -1,0 +1,34 @@
+// Tracks, level files and the track-strip colour file.
+#pragma once
+
+#include "Common.h"
+
+#include <string>
+#include <vector>
+
+namespace assetgen {
+
+struct Pt {
+    double x = 0, y = 0;
+};
+
+// Points of a track as the game builds them from control points (design units, y up):
+// quadratic pieces between midpoints, sampled every 0.96 units, every second sample kept.
+std::vector<Pt> sampleTrack(const std::vector<Pt>& control);
+
+struct TrackDesign {
+    std::string id;                        // file name stem under paths/
+    std::vector<std::vector<Pt>> control;  // one entry per track, path1 first
+    std::vector<Pt> shooterCentres;        // where the shooter may stand
+    std::vector<std::vector<Pt>> points;   // sampled tracks
+};
+
+const std::vector<TrackDesign>& trackDesigns();
+
+// Writes paths/, level/ (three modes and pc.json) and the map pictures under images/.
+bool writeLevels(const std::string& out);
+
+// The map picture of a design's tracks (transparent outside the groove).
+Picture trackPicture(const TrackDesign& design);
+
+}  // namespace assetgen

@@ -1,0 +1,115 @@
+// vexo_assetgen: writes every picture, font, sound, effect and level file of the marble game.
+//
+//   vexo_assetgen --out DIR                   write the whole set under DIR
+//   vexo_assetgen --contact-sheet SHEET OUT   draw one sheet's frames, labelled, into OUT (PNG)
+#include "Art.h"
+#include "Common.h"
+#include "Effects.h"
+#include "Fonts.h"
+#include "Levels.h"
+#include "Sheet.h"
+#include "Sounds.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace assetgen;
+
+namespace {
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: vexo_assetgen --out DIR\n"
+                 "       vexo_assetgen --contact-sheet SHEET OUT.png\n"
+                 "sheets:");
+    for (const std::string& s : sheetNames()) std::fprintf(stderr, " %s", s.c_str());
+    std::fprintf(stderr, " map_tracks\n");
+    return 2;
+}
+
+bool runJobs(const std::vector<std::pair<std::string, std::function<bool()>>>& jobs) {
+    std::atomic<size_t> next{0};
+    std::atomic<bool> ok{true};
+    unsigned n = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> pool;
+    for (unsigned i = 0; i < n; ++i)
+        pool.emplace_back([&]() {
+            for (size_t j = next++; j < jobs.size(); j = next++) {
+                if (!jobs[j].second()) {
+                    std::fprintf(stderr, "assetgen: %s failed\n", jobs[j].first.c_str());
+                    ok = false;
+                }
+            }
+        });
+    for (std::thread& t : pool) t.join();
+    return ok;
+}
+
+int generate(const std::string& out) {
+    for (const char* sub : {"images", "fonts", "sounds", "effects", "paths", "level"}) makeDirs(out + "/" + sub);
+    std::vector<std::pair<std::string, std::function<bool()>>> jobs;
+    // Big jobs first so the pool stays busy.
+    for (const std::string& s : sheetNames())
+        jobs.push_back({"sheet " + s, [out, s]() { return writeSheet(out, s, sheetFrames(s)); }});
+    jobs.push_back({"music menu", [out]() { return writeMusic(out, false); }});
+    jobs.push_back({"music game", [out]() { return writeMusic(out, true); }});
+    jobs.push_back({"loading", [out]() { return writeWebp(out + "/images/loading.webp", loadingPicture()); }});
+    for (int i = 1; i <= 6; ++i)
+        jobs.push_back({fmt("map %d", i), [out, i]() {
+                            return writeWebp(out + fmt("/images/game_map_bg_%d.webp", i), mapBackground(i));
+                        }});
+    for (const TrackDesign& d : trackDesigns()) {
+        const TrackDesign* dp = &d;
+        jobs.push_back({"track picture " + d.id, [out, dp]() {
+                            return writeWebp(out + "/images/game_map_track_" + dp->id + ".webp", trackPicture(*dp));
+                        }});
+    }
+    jobs.push_back({"levels", [out]() { return writeLevels(out); }});
+    jobs.push_back({"effects", [out]() { return writeEffects(out); }});
+    jobs.push_back({"text table", [out]() { return writeTextTable(out); }});
+    for (const std::string& f : fontNames()) jobs.push_back({"font " + f, [out, f]() { return writeFont(out, f); }});
+    for (const std::string& e : effectNames())
+        jobs.push_back({"sound " + e, [out, e]() { return writeEffect(out, e); }});
+    return runJobs(jobs) ? 0 : 1;
+}
+
+int contact(const std::string& sheet, const std::string& outPng) {
+    std::vector<Frame> frames;
+    if (sheet == "map_tracks") {
+        for (const TrackDesign& d : trackDesigns()) {
+            Picture p = mapBackground(1 + std::stoi(d.id) % 6);
+            Picture t = trackPicture(d);
+            drawOnto(p, [&](cairo_t* cr) {
+                int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, t.w);
+                cairo_surface_t* s = cairo_image_surface_create_for_data(
+                    reinterpret_cast<unsigned char*>(t.px.data()), CAIRO_FORMAT_ARGB32, t.w, t.h, stride);
+                cairo_set_source_surface(cr, s, 0, 0);
+                cairo_paint(cr);
+                cairo_surface_destroy(s);
+                for (Pt c : d.shooterCentres) {
+                    cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
+                    cairo_arc(cr, c.x, 1136 - c.y, 60, 0, 6.2832);
+                    cairo_stroke(cr);
+                }
+            });
+            frames.push_back({"track " + d.id, p});
+        }
+    } else {
+        frames = sheetFrames(sheet);
+    }
+    if (frames.empty()) return usage();
+    return writePng(outPng, contactSheet(sheet, frames)) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--out") == 0) return generate(argv[2]);
+    if (argc == 4 && std::strcmp(argv[1], "--contact-sheet") == 0) return contact(argv[2], argv[3]);
+    return usage();
+}
