@@ -1,7 +1,16 @@
 #pragma once
-// Action base classes. An action added during frame N first steps in frame
-// N+1. Interval actions call update(t) with t in [0, 1]; with a fixed step the
-// step on which the elapsed time reaches the duration calls update(1) exactly.
+// Action base classes.
+//
+// Timing: an action added during frame N first steps in frame N+1, and that
+// first step already counts the frame's dt (nothing is lost to a warm-up
+// step). Interval actions call update(t) with t in [0, 1]; the step on which
+// the elapsed time reaches the duration calls update(1) exactly, so with a
+// fixed 1/60 s step a 1 s action ends on its 60th step. Elapsed time is kept in
+// double precision and a few microseconds of float drift count as "reached".
+// Containers (Sequence, Repeat) hand the time left over past one action's end
+// to the next one. Removing a running action before it is done calls stop().
+// clone() and reverse() return new autoreleased actions (reverse: null when
+// the action has none, with a log line).
 #include "base/Ref.h"
 #include "base/Types.h"
 
@@ -51,11 +60,14 @@ public:
     void step(float dt) override;
     bool isDone() const override;
     float getElapsed() const { return _elapsed; }
+    // Time stepped past the duration on the last step (0 while running).
+    double getOverrun() const;
     ActionInterval* clone() const override = 0;
     ActionInterval* reverse() const override;
 
 protected:
     float _elapsed = 0;
+    double _elapsedExact = 0;
     bool _firstTick = true;
     bool _done = false;
 };

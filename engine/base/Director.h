@@ -28,6 +28,8 @@ public:
     static Director* getInstance();
     // Tears the singleton down completely (tests); the next getInstance is fresh.
     static void destroyInstance();
+    // True when the singleton exists (destructors must not create it again).
+    static bool hasInstance();
 
     void runWithScene(Scene* scene);
     // Takes effect at step 3 of the current (or next) frame.
@@ -83,12 +85,19 @@ public:
     // the transition classes use).
     void setNextSceneNow(Scene* scene);
     void setClearColor(const Color4B& c) { _clearColor = c; }
+    // Whether the scene being replaced is cleaned up (replace: yes, push: no).
+    bool isSendCleanupToScene() const { return _sendCleanupToScene; }
+    // Global time scale (the scheduler's); 1 is normal speed.
+    void setTimeScale(float scale);
+    float getTimeScale() const;
 
 private:
     Director();
     ~Director();
     void setNextScene();
     void drawScene();
+    void runFrame(float dt);
+    void purge();
 
     Scheduler* _scheduler = nullptr;
     ActionManager* _actionManager = nullptr;
@@ -101,6 +110,8 @@ private:
     bool _sendCleanupToScene = false;
     bool _paused = false;
     bool _ended = false;
+    bool _endRequested = false;
+    bool _inFrame = false;
     bool _animating = true;
     bool _displayStats = false;
     float _animationInterval = 1.0f / 60.0f;

@@ -22,7 +22,9 @@ class EventDispatcher;
 class Renderer;
 class Scene;
 
-// What a node draws with: the parent-to-world transform and cascaded opacity.
+// What a node draws with. The context handed to draw() is the node's own:
+// its local space -> world, and its displayed (cascaded) opacity and colour.
+// visit() receives the parent's context and derives the node's.
 struct DrawContext {
     Renderer* renderer = nullptr;
     AffineTransform transform;   // node's local space -> world (design units)
@@ -71,6 +73,9 @@ public:
     // Opacity 0..255; with cascading on, children are drawn at the product.
     virtual void setOpacity(uint8_t opacity);
     uint8_t getOpacity() const { return _opacity; }
+    // Opacity and colour as drawn: own value times the cascading parents'.
+    uint8_t getDisplayedOpacity() const;
+    Color3B getDisplayedColor() const;
     void setCascadeOpacityEnabled(bool enabled) { _cascadeOpacity = enabled; }
     bool isCascadeOpacityEnabled() const { return _cascadeOpacity; }
     virtual void setColor(const Color3B& color);
@@ -162,6 +167,7 @@ public:
     // Pauses/resumes only this node's own timers, actions and listeners.
     virtual void pause();
     virtual void resume();
+    bool isPaused() const { return _paused; }
 
     // Drawing: visit draws this node and its children in z order; draw is
     // this node's own content in its local space.
@@ -180,7 +186,12 @@ protected:
     void childrenChanged() { _reorderDirty = true; }
     void insertChild(Node* child, int z);
     void detachChild(Node* child, size_t index, bool cleanup);
+    // This node's own context, from its parent's.
     DrawContext childContext(const DrawContext& parent) const;
+    // What this node passes on to its children (cascade switches applied).
+    DrawContext contextForChildren(const DrawContext& own) const;
+    bool _paused = false;
+    bool _transitionFinished = false;
 
     Vec2 _position;
     Vec2 _anchorPoint;

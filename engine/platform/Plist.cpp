@@ -61,7 +61,7 @@ struct Parser {
             std::string t = trimmed(e->GetText());
             const char* b = t.data();
             const char* end = b + t.size();
-            if (b != end && *b == '+') ++b;
+            if (end - b > 1 && *b == '+' && b[1] != '-') ++b;
             long long v = 0;
             auto res = std::from_chars(b, end, v);
             if (t.empty() || res.ptr != end || (res.ec != std::errc() && res.ec != std::errc::result_out_of_range))

@@ -174,7 +174,7 @@ bool parseWhole(const std::string& s, long long& out) {
     if (s.empty()) return false;
     const char* b = s.data();
     const char* e = b + s.size();
-    if (*b == '+') ++b;
+    if (s.size() > 1 && *b == '+' && b[1] != '-') ++b;
     auto res = std::from_chars(b, e, out);
     return res.ec == std::errc() && res.ptr == e;
 }

@@ -48,6 +48,7 @@ public:
     static Menu* create(MenuItem* first, Items*... rest) {
         return createWithItems(std::vector<MenuItem*>{first, rest...});
     }
+    ~Menu() override;
     bool init() override;
     bool initWithArray(const std::vector<MenuItem*>& items);
     void addChild(Node* child, int z, int tag) override;

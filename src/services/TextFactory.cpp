@@ -30,3 +30,5 @@ const char* TextFactory::get(const std::string& key) const {
     auto found = m_texts.find(key);
     return found == m_texts.end() ? UNDEFINED_TEXT : found->second.c_str();
 }
+
+const char* TextFactory::get(const char* key) const { return key ? get(std::string(key)) : UNDEFINED_TEXT; }

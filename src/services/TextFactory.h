@@ -15,6 +15,8 @@ public:
 
     // The text of the key, or "Undefined"; valid while the table lives.
     const char* get(const std::string& key) const;
+    // A null key is a missing key.
+    const char* get(const char* key) const;
 
 private:
     TextFactory() = default;

@@ -1,6 +1,7 @@
 #include "ServicesTestEnv.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
@@ -37,6 +38,7 @@ TEST_F(TextTable, LooksUpKeysAndReadsTheFileOnce) {
             bool ok = table == TextFactory::sharedInstance() && std::string(table->get("level_label")) == "Level" &&
                       std::string(table->get("missing")) == "Undefined" &&
                       std::string(table->get("")) == "Undefined" &&
+                      std::string(table->get(static_cast<const char*>(nullptr))) == "Undefined" &&
                       std::string(table->get("high_score")) == "Undefined" &&  // not a text
                       log.count("[TextFactory] Read file") == 1 && log.contains("[TextFactory] Hello table");
             std::exit(ok ? 0 : 1);
@@ -52,6 +54,27 @@ TEST_F(TextTable, MissingFileAnswersUndefined) {
             bool ok = std::string(table->get("level_label")) == "Undefined" &&
                       log.contains("[TextFactory] Undefined");
             std::exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(TextTable, ShippedTableHasEveryKeyTheScreensShow) {
+    fennel2d::FileUtils::getInstance()->setSearchPaths({VEXO_ASSETS});
+    EXPECT_EXIT(
+        {
+            TextFactory* table = TextFactory::sharedInstance();
+            int missing = 0;
+            for (const char* key : {"test", "my_achivement", "clear_bubbles", "shoot_bubbles", "arcade_best_score",
+                                    "arcade_best_level", "puzzle_all_score", "puzzle_all_star", "play_game_time",
+                                    "best_comb_count", "best_link_count", "level_label", "high_score",
+                                    "history_high_score", "final_score_name", "level_reward",
+                                    "final_score_name_fail", "current_score", "time"}) {
+                if (std::string(table->get(key)) == "Undefined" || std::string(table->get(key)).empty()) {
+                    std::fprintf(stderr, "missing text: %s\n", key);
+                    ++missing;
+                }
+            }
+            std::exit(missing);
         },
         ::testing::ExitedWithCode(0), "");
 }

@@ -71,30 +71,62 @@ void sphereGloss(cairo_t* cr, double cx, double cy, double r) {
     cairo_stroke(cr);
 }
 
-// One rolling frame: two latitude bands and a row of dots turn about the horizontal axis.
+// One rolling frame, shaded per pixel: a stripe round the ball and two caps on its axis turn
+// about the horizontal axis, while the light and its highlight stay put.
 Picture ballFrame(RGB c, int frame) {
-    return draw(kBall, kBall, [&](cairo_t* cr) {
-        double cx = kBall / 2.0, cy = kBall / 2.0, r = kBall / 2.0 - 1.0;
-        sphereBody(cr, cx, cy, r, c);
-        cairo_save(cr);
-        cairo_new_path(cr);
-        cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-        cairo_clip(cr);
-        double phase = 2 * M_PI * frame / 15.0;
-        for (int band = 0; band < 3; ++band) {
-            double theta = phase + band * 2 * M_PI / 3.0;
-            double ct = std::cos(theta);
-            if (ct <= 0.05) continue;
-            double y = cy - r * std::sin(theta);
-            double half = r * 0.16 * ct;
-            RGB sc = band == 0 ? lighter(c, 0.7) : darker(c, 0.35);
-            cairo_rectangle(cr, 0, y - half, kBall, 2 * half);
-            setRGB(cr, sc, 0.35 + 0.45 * ct);
-            cairo_fill(cr);
+    Picture pic(kBall, kBall);
+    const double cx = kBall / 2.0, cy = kBall / 2.0, r = kBall / 2.0 - 1.0;
+    const double roll = 2 * M_PI * frame / 15.0;
+    const double lx = -0.45, ly = 0.6, lz = 0.66;  // light from the upper left, towards the viewer
+    const double sLen = std::sqrt(0.35 * 0.35 + 1.0 + 0.2 * 0.2);
+    const double sx = 0.35 / sLen, sy = 1.0 / sLen, sz = 0.2 / sLen;  // stripe axis in the ball
+    RGB stripe = lighter(c, 0.8), cap = darker(c, 0.35);
+    const int ss = 4;
+    for (int py = 0; py < kBall; ++py) {
+        for (int px = 0; px < kBall; ++px) {
+            double ar = 0, ag = 0, ab = 0, cover = 0;
+            for (int sy2 = 0; sy2 < ss; ++sy2) {
+                for (int sx2 = 0; sx2 < ss; ++sx2) {
+                    double u = (px + (sx2 + 0.5) / ss - cx) / r, v = (py + (sy2 + 0.5) / ss - cy) / r;
+                    double d2 = u * u + v * v;
+                    if (d2 > 1) continue;
+                    double nx = u, ny = -v, nz = std::sqrt(1 - d2);
+                    // ball-fixed direction of this surface point
+                    double my = ny * std::cos(roll) - nz * std::sin(roll);
+                    double mz = ny * std::sin(roll) + nz * std::cos(roll);
+                    double along = nx * sx + my * sy + mz * sz;
+                    RGB base = c;
+                    if (std::fabs(along) < 0.22) base = stripe;
+                    else if (std::fabs(along) > 0.93) base = cap;
+                    double diff = std::max(0.0, nx * lx + ny * ly + nz * lz);
+                    double rz = 2 * (nx * lx + ny * ly + nz * lz) * nz - lz;
+                    double spec = std::pow(std::max(0.0, rz), 28);
+                    double rim = 0.55 + 0.45 * nz;
+                    double k = (0.32 + 0.78 * diff) * rim;
+                    double sheen = 0.12 * std::max(0.0, ny);  // sky reflected in the upper half
+                    ar += std::min(1.0, base.r * k + spec * 0.9 + sheen);
+                    ag += std::min(1.0, base.g * k + spec * 0.9 + sheen);
+                    ab += std::min(1.0, base.b * k + spec * 0.9 + sheen);
+                    cover += 1;
+                }
+            }
+            if (cover == 0) continue;
+            double a = cover / (ss * ss);
+            // premultiplied: the colour sums already carry the coverage
+            auto ch = [&](double sum) { return uint32_t(std::lround(std::min(1.0, sum / (ss * ss)) * 255)); };
+            uint32_t A = uint32_t(std::lround(a * 255));
+            pic.px[size_t(py) * kBall + px] = (A << 24) | (ch(ar) << 16) | (ch(ag) << 8) | ch(ab);
         }
-        cairo_restore(cr);
-        sphereGloss(cr, cx, cy, r);
+    }
+    // thin dark rim so touching balls stay apart
+    drawOnto(pic, [&](cairo_t* cr) {
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy, r - 0.5, 0, 2 * M_PI);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.4);
+        cairo_set_line_width(cr, 1.0);
+        cairo_stroke(cr);
     });
+    return pic;
 }
 
 Picture explodeFrame(RGB c, int frame) {  // frame 1..5
@@ -485,9 +517,12 @@ Picture brokenStar(int size) {
     });
 }
 
-Picture heart(int size, RGB c, double crack, double alpha = 1.0) {
+Picture heart(int size, RGB c, double crack, double alpha = 1.0, double inset = 1.0) {
     return draw(size, size, [&](cairo_t* cr) {
         double s = size;
+        cairo_translate(cr, s / 2, s / 2);
+        cairo_scale(cr, inset, inset);
+        cairo_translate(cr, -s / 2, -s / 2);
         auto path = [&]() {
             cairo_new_path(cr);
             cairo_move_to(cr, s * 0.5, s * 0.88);
@@ -500,6 +535,12 @@ Picture heart(int size, RGB c, double crack, double alpha = 1.0) {
         for (int half = 0; half < (crack > 0 ? 2 : 1); ++half) {
             cairo_save(cr);
             if (crack > 0) {
+                // the halves fall apart, each turning about the heart's tip
+                double side = half == 0 ? -1 : 1;
+                cairo_translate(cr, side * crack * s * 0.08, crack * s * 0.04);
+                cairo_translate(cr, s * 0.5, s * 0.88);
+                cairo_rotate(cr, side * crack * 0.45);
+                cairo_translate(cr, -s * 0.5, -s * 0.88);
                 cairo_new_path(cr);
                 if (half == 0) {
                     cairo_move_to(cr, 0, 0); cairo_line_to(cr, s * 0.52, 0); cairo_line_to(cr, s * 0.42, s * 0.45);
@@ -510,10 +551,6 @@ Picture heart(int size, RGB c, double crack, double alpha = 1.0) {
                 }
                 cairo_close_path(cr);
                 cairo_clip(cr);
-                double dx = (half == 0 ? -1 : 1) * crack * s * 0.12;
-                cairo_translate(cr, s / 2 + dx, s / 2);
-                cairo_rotate(cr, (half == 0 ? -1 : 1) * crack * 0.35);
-                cairo_translate(cr, -s / 2, -s / 2);
             }
             path();
             cairo_pattern_t* g = cairo_pattern_create_radial(s * 0.35, s * 0.3, 1, s * 0.5, s * 0.5, s * 0.55);
@@ -925,7 +962,7 @@ std::vector<Frame> gameCommonSheet() {
     f.push_back({"live.png", heart(48, {0.95, 0.2, 0.3}, 0)});
     f.push_back({"live_black.png", heart(48, {0.25, 0.22, 0.3}, 0, 0.8)});
     for (int i = 1; i <= 5; ++i)
-        f.push_back({fmt("live_broken_%03d.png", i), heart(96, {0.95, 0.2, 0.3}, (i - 1) / 4.0, 1.0 - 0.15 * (i - 1))});
+        f.push_back({fmt("live_broken_%03d.png", i), heart(96, {0.95, 0.2, 0.3}, (i - 1) / 4.0, 1.0 - 0.18 * (i - 1), 0.62)});
     for (const std::string& w : kWidgetFrames) f.push_back({w, widget(w)});
     return f;
 }

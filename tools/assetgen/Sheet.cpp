@@ -163,7 +163,7 @@ Picture contactSheet(const std::string& title, const std::vector<Frame>& frames)
     for (size_t i = 0; i < frames.size(); ++i) {
         const Picture& p = frames[i].pic;
         int cx = int(i % cols) * cell, cy = head + int(i / cols) * (cell + label);
-        double scale = std::min(1.0, double(cell - 10) / std::max(p.w, p.h));
+        double scale = std::min(3.0, double(cell - 10) / std::max(p.w, p.h));  // small frames shown larger
         Picture copy = p;
         drawOnto(sheet, [&](cairo_t* cr) {
             int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, copy.w);

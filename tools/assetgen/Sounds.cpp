@@ -16,6 +16,13 @@ namespace {
 
 const int kRate = 44100;
 
+// FNV-1a, so seeds do not depend on the standard library's string hash.
+uint32_t nameHash(const std::string& s) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : s) h = (h ^ c) * 16777619u;
+    return h;
+}
+
 struct Mono {
     std::vector<float> s;
     explicit Mono(double seconds) : s(size_t(seconds * kRate), 0.f) {}
@@ -72,7 +79,7 @@ const std::vector<double> kSoft = {1.0, 0.25, 0.08};
 const std::vector<double> kSquareish = {1.0, 0.0, 0.33, 0.0, 0.2, 0.0, 0.14};
 
 Mono effect(const std::string& name) {
-    Rng rng(std::hash<std::string>{}(name) & 0xffffff);
+    Rng rng(nameHash(name));
     if (name == "button") {
         Mono m(0.09);
         addTone(m.s, 0, 0.08, 1100, 900, 0.8, 0.002, 0.02, kSoft);
@@ -323,7 +330,7 @@ const std::vector<std::string>& effectNames() {
 
 bool writeEffect(const std::string& out, const std::string& name) {
     Mono m = effect(name);
-    int serial = int(std::hash<std::string>{}(name) & 0x7fffffff);
+    int serial = int(nameHash(name) & 0x7fffffff);
     return writeOgg(out + "/sounds/" + name + ".ogg", m.s, serial);
 }
 

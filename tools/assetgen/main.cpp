@@ -1,7 +1,9 @@
 // vexo_assetgen: writes every picture, font, sound, effect and level file of the marble game.
 //
 //   vexo_assetgen --out DIR                   write the whole set under DIR
-//   vexo_assetgen --contact-sheet SHEET OUT   draw one sheet's frames, labelled, into OUT (PNG)
+//   vexo_assetgen --contact-sheet SHEET OUT   draw one sheet's frames, labelled, into OUT (PNG);
+//                                             SHEET:PREFIX draws only the frames starting with PREFIX,
+//                                             map_tracks draws every track over a map picture
 #include "Art.h"
 #include "Common.h"
 #include "Effects.h"
@@ -19,6 +21,10 @@
 #include <vector>
 
 using namespace assetgen;
+
+// Fontconfig keeps its configuration until process exit; under the leak checker of sanitised
+// builds that would fail the build step, so its allocations are not reported.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace {
 
@@ -50,7 +56,19 @@ bool runJobs(const std::vector<std::pair<std::string, std::function<bool()>>>& j
     return ok;
 }
 
+// Sets the font machinery up once, before the workers start using it together.
+void warmUpFonts() {
+    Picture scratch = draw(8, 8, [](cairo_t* cr) {
+        setFont(cr, 12, true);
+        cairo_text_extents_t ext;
+        cairo_text_extents(cr, "A", &ext);
+        setFont(cr, 12, false);
+        cairo_text_extents(cr, "A", &ext);
+    });
+}
+
 int generate(const std::string& out) {
+    warmUpFonts();
     for (const char* sub : {"images", "fonts", "sounds", "effects", "paths", "level"}) makeDirs(out + "/" + sub);
     std::vector<std::pair<std::string, std::function<bool()>>> jobs;
     // Big jobs first so the pool stays busy.
@@ -75,7 +93,9 @@ int generate(const std::string& out) {
     for (const std::string& f : fontNames()) jobs.push_back({"font " + f, [out, f]() { return writeFont(out, f); }});
     for (const std::string& e : effectNames())
         jobs.push_back({"sound " + e, [out, e]() { return writeEffect(out, e); }});
-    return runJobs(jobs) ? 0 : 1;
+    bool ok = runJobs(jobs);
+    cairo_debug_reset_static_data();
+    return ok ? 0 : 1;
 }
 
 int contact(const std::string& sheet, const std::string& outPng) {
@@ -100,10 +120,16 @@ int contact(const std::string& sheet, const std::string& outPng) {
             frames.push_back({"track " + d.id, p});
         }
     } else {
-        frames = sheetFrames(sheet);
+        // SHEET:PREFIX keeps only the frames whose names start with PREFIX
+        size_t colon = sheet.find(':');
+        std::string prefix = colon == std::string::npos ? "" : sheet.substr(colon + 1);
+        for (Frame& f : sheetFrames(sheet.substr(0, colon)))
+            if (f.name.compare(0, prefix.size(), prefix) == 0) frames.push_back(std::move(f));
     }
     if (frames.empty()) return usage();
-    return writePng(outPng, contactSheet(sheet, frames)) ? 0 : 1;
+    bool ok = writePng(outPng, contactSheet(sheet, frames));
+    cairo_debug_reset_static_data();
+    return ok ? 0 : 1;
 }
 
 }  // namespace

@@ -88,6 +88,7 @@ TEST(Plist, DamagedInputLogsItsNameAndReasonAndYieldsNothing) {
         {"two keys", plist("<dict><key>a</key><key>b</key><string>c</string></dict>")},
         {"unknown element", plist("<dict><key>a</key><float>1</float></dict>")},
         {"bad integer", plist("<dict><key>a</key><integer>12x</integer></dict>")},
+        {"two signs", plist("<dict><key>a</key><integer>+-5</integer></dict>")},
         {"empty integer", plist("<dict><key>a</key><integer/></dict>")},
         {"bad real", plist("<dict><key>a</key><real>fast</real></dict>")},
         {"element in string", plist("<dict><key>a</key><string>x<b/>y</string></dict>")},

@@ -112,6 +112,7 @@ TEST(UserDefault, ReadingAValueAsAnotherTypeConvertsOrGivesTheDefault) {
     ud->setStringForKey("toobig", "4294967296");
     ud->setStringForKey("empty", "");
     ud->setStringForKey("sci", "1e3");
+    ud->setStringForKey("signs", "+-3");
     ud->setBoolForKey("flag", true);
     ud->setFloatForKey("half", 1.5f);
     ud->setIntegerForKey("five", 5);
@@ -122,6 +123,7 @@ TEST(UserDefault, ReadingAValueAsAnotherTypeConvertsOrGivesTheDefault) {
     EXPECT_EQ(ud->getIntegerForKey("allbits", 7), -1);
     EXPECT_EQ(ud->getIntegerForKey("toobig", 7), 7);
     EXPECT_EQ(ud->getIntegerForKey("empty", 7), 7);
+    EXPECT_EQ(ud->getIntegerForKey("signs", 7), 7);
     EXPECT_EQ(ud->getIntegerForKey("half", 7), 7);
     EXPECT_EQ(ud->getIntegerForKey("flag", 7), 1);
     EXPECT_EQ(ud->getIntegerForKey("missing", 7), 7);

@@ -1,0 +1,399 @@
+// Reads the generated asset set with the game's own readers: every name a screen asks for must be
+// there, every level must be playable as written.
+#include <gtest/gtest.h>
+
+#include <webp/decode.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/Ref.h"
+#include "base/Value.h"
+#include "model/LevelFactory.h"
+#include "model/PathBg.h"
+#include "model/PathFactory.h"
+#include "platform/FileUtils.h"
+#include "platform/Plist.h"
+#include "services/GameModes.h"
+#include "services/Layout.h"
+
+using fennel2d::FileUtils;
+using fennel2d::Value;
+using fennel2d::ValueMap;
+
+namespace {
+
+class GeneratedAssets : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Layout::init(640, 1136);
+        FileUtils::getInstance()->setSearchPaths({VEXO_ASSETS});
+    }
+    void TearDown() override { fennel2d::AutoreleasePool::getInstance()->clear(); }
+};
+
+struct Rect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// "{{x,y},{w,h}}" or "{w,h}" -> numbers in order
+std::vector<int> numbers(const std::string& s) {
+    std::vector<int> out;
+    std::string cur;
+    for (char c : s) {
+        if ((c >= '0' && c <= '9') || c == '-') cur += c;
+        else if (!cur.empty()) {
+            out.push_back(std::atoi(cur.c_str()));
+            cur.clear();
+        }
+    }
+    if (!cur.empty()) out.push_back(std::atoi(cur.c_str()));
+    return out;
+}
+
+struct Sheet {
+    int texW = 0, texH = 0;
+    std::string texture;
+    std::map<std::string, std::pair<Rect, bool>> frames;  // name -> rect, rotated
+};
+
+Sheet readSheet(const std::string& name) {
+    Sheet sheet;
+    std::string text = FileUtils::getInstance()->getStringFromFile("images/" + name + ".plist");
+    ValueMap root;
+    if (!fennel2d::parsePlistDictionary(text, name, root)) return sheet;
+    const ValueMap& meta = root["metadata"].asValueMap();
+    std::vector<int> size = numbers(meta.at("size").asString());
+    if (size.size() == 2) {
+        sheet.texW = size[0];
+        sheet.texH = size[1];
+    }
+    sheet.texture = meta.at("textureFileName").asString();
+    for (const auto& [frameName, v] : root["frames"].asValueMap()) {
+        const ValueMap& f = v.asValueMap();
+        std::vector<int> r = numbers(f.at("frame").asString());
+        Rect rect;
+        if (r.size() == 4) rect = {r[0], r[1], r[2], r[3]};
+        sheet.frames[frameName] = {rect, f.at("rotated").asBool()};
+    }
+    return sheet;
+}
+
+const std::vector<std::string> kSheets = {"menu_bg", "menu_cn",      "menu_common", "menu",    "worlds",
+                                          "achivement", "arcade_achivement", "level_common", "bubbles",
+                                          "game_common", "game_ui", "game_dialog", "preload"};
+
+bool isPowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
+
+TEST_F(GeneratedAssets, EverySheetParsesAndItsFramesLieInsideItsTexture) {
+    int rotated = 0;
+    for (const std::string& name : kSheets) {
+        SCOPED_TRACE(name);
+        Sheet sheet = readSheet(name);
+        ASSERT_FALSE(sheet.frames.empty());
+        EXPECT_EQ(sheet.texture, name + ".webp");
+        EXPECT_TRUE(isPowerOfTwo(sheet.texW) && sheet.texW <= 2048) << sheet.texW;
+        EXPECT_TRUE(isPowerOfTwo(sheet.texH) && sheet.texH <= 2048) << sheet.texH;
+        std::vector<uint8_t> webp = FileUtils::getInstance()->getDataFromFile("images/" + sheet.texture);
+        int w = 0, h = 0;
+        ASSERT_TRUE(WebPGetInfo(webp.data(), webp.size(), &w, &h));
+        EXPECT_EQ(w, sheet.texW);
+        EXPECT_EQ(h, sheet.texH);
+        for (const auto& [frameName, entry] : sheet.frames) {
+            const auto& [r, rot] = entry;
+            int spanW = rot ? r.h : r.w, spanH = rot ? r.w : r.h;
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.w > 0 && r.h > 0 && r.x + spanW <= w && r.y + spanH <= h)
+                << frameName;
+            rotated += rot;
+        }
+    }
+    EXPECT_GT(rotated, 0) << "no frame exercises the rotated path";
+}
+
+void expectFrames(const std::vector<std::string>& sheets, const std::vector<std::string>& wanted) {
+    std::set<std::string> have;
+    for (const std::string& s : sheets)
+        for (const auto& [name, unused] : readSheet(s).frames) have.insert(name);
+    for (const std::string& f : wanted) EXPECT_TRUE(have.count(f)) << f << " missing from the screen's sheets";
+}
+
+std::vector<std::string> buttons(std::initializer_list<const char*> bases, bool disable = false) {
+    std::vector<std::string> out;
+    for (const char* b : bases) {
+        out.push_back(std::string(b) + "_normal.png");
+        out.push_back(std::string(b) + "_selected.png");
+        if (disable) out.push_back(std::string(b) + "_disable.png");
+    }
+    return out;
+}
+
+std::vector<std::string> numbered(const char* pattern, int from, int to) {
+    std::vector<std::string> out;
+    char buf[100];
+    for (int i = from; i <= to; ++i) {
+        std::snprintf(buf, sizeof buf, pattern, i);
+        out.push_back(buf);
+    }
+    return out;
+}
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Each screen finds its frames among the sheets it loads itself.
+TEST_F(GeneratedAssets, EachScreenFindsItsFramesInTheSheetsItLoads) {
+    {
+        SCOPED_TRACE("preloading");
+        expectFrames({"preload"},
+                     {"loading_icon.png", "progress_empty.png", "progress_full.png", "preload_desc_en.png",
+                      "loading_tag.png"});
+    }
+    {
+        SCOPED_TRACE("main menu");
+        expectFrames({"menu", "menu_bg", "menu_common"},
+                     buttons({"continue", "puzzle", "achi", "arcade", "adventure", "achievement", "yes", "no"}) +
+                         buttons({"music", "sound"}, true) + std::vector<std::string>{"menu_bg.png", "exit_bg.png"});
+    }
+    {
+        SCOPED_TRACE("statistics");
+        expectFrames({"achivement", "game_dialog"},
+                     buttons({"leaderboard", "achievements", "back"}) +
+                         std::vector<std::string>{"black.png", "game_dialog.png"});
+    }
+    {
+        SCOPED_TRACE("season selection");
+        expectFrames({"worlds", "level_common", "game_dialog"},
+                     buttons({"back"}) + numbered("world_select_%02d.png", 1, 5) + numbered("collect_en_%02d.png", 0, 4) +
+                         std::vector<std::string>{"black.png", "game_dialog.png", "star.png", "world_coming.png",
+                                                  "season_lock.png", "page_dot_black.png", "page_dot_white.png"});
+    }
+    {
+        SCOPED_TRACE("level grid");
+        // cells and their star overlays sit in a batch on the level_common texture
+        expectFrames({"level_common"}, numbered("star_%03d.png", 0, 3) +
+                                           std::vector<std::string>{"level_block.png", "level_lock.png"});
+        expectFrames({"level_common", "game_dialog"},
+                     buttons({"back"}) + std::vector<std::string>{"black.png", "game_dialog.png", "star.png",
+                                                                  "page_dot_black.png", "page_dot_white.png"});
+    }
+    {
+        SCOPED_TRACE("arcade records");
+        expectFrames({"arcade_achivement", "game_dialog"},
+                     buttons({"back", "play"}) + buttons({"music"}, true) +
+                         std::vector<std::string>{"black.png", "game_dialog.png", "scoring.png", "top_one.png",
+                                                  "top_two.png", "top_three.png", "page_dot_black.png",
+                                                  "page_dot_white.png"});
+    }
+    {
+        SCOPED_TRACE("play screens");
+        // every ball picture is drawn from one batch on the bubbles texture
+        std::vector<std::string> balls = {"laser.png", "arrow.png"};
+        for (char c = 'a'; c <= 'g'; ++c) {
+            std::string p(1, c);
+            balls = balls + numbered((p + "_%03d.png").c_str(), 1, 15) + numbered((p + "_explode_%03d.png").c_str(), 1, 5);
+            for (const char* skill : {"back", "bomb", "stop", "slow", "laser", "arrow"}) balls.push_back(p + "_" + skill + ".png");
+        }
+        expectFrames({"bubbles"}, balls);
+        expectFrames({"bubbles", "game_common", "game_ui"},
+                     numbered("die_%03d.png", 1, 11) + numbered("dian_%03d.png", 1, 2) + numbered("star_%03d.png", 1, 4) +
+                         numbered("live_broken_%03d.png", 1, 5) + numbered("shooter%d.png", 2, 4) +
+                         buttons({"pause", "home", "replay", "play", "select_level", "next_level", "rank"}) +
+                         buttons({"sound", "music", "x2"}, true) +
+                         std::vector<std::string>{
+                             "shooter.png", "shooter_bg.png", "game_enter.png", "star_black.png", "star_broken.png",
+                             "large_star.png", "large_star_black.png", "bottom_bg.png", "progress_empty.png",
+                             "progress_full.png", "level_layer_bg.png", "level_cleared.png", "level_failed.png",
+                             "new_highscore.png", "rate_bg.png", "rate_me.png", "rate_me_selected.png", "no_thanks.png",
+                             "no_thanks_selected.png", "level_up.png", "game_over.png", "top_one.png", "top_two.png",
+                             "top_three.png", "live.png", "live_black.png", "standard_speed.png",
+                             "standard_speedx2.png", "amazing.png", "cool.png", "good.png", "great.png",
+                             "excellent.png", "wonderful.png", "awesome.png"});
+    }
+}
+
+TEST_F(GeneratedAssets, FontsTextTableEffectsAndSoundsArePresent) {
+    FileUtils* fu = FileUtils::getInstance();
+    for (const char* font : {"default", "default_small", "top_score", "score", "comb"}) {
+        SCOPED_TRACE(font);
+        std::istringstream in(fu->getStringFromFile(std::string("fonts/") + font + ".fnt"));
+        std::string line, page;
+        std::set<int> ids;
+        int scaleW = 0, scaleH = 0;
+        while (std::getline(in, line)) {
+            auto field = [&](const std::string& key) {
+                size_t at = line.find(" " + key + "=");
+                return at == std::string::npos ? std::string() : line.substr(at + key.size() + 2);
+            };
+            if (line.rfind("common ", 0) == 0) {
+                scaleW = std::atoi(field("scaleW").c_str());
+                scaleH = std::atoi(field("scaleH").c_str());
+            } else if (line.rfind("page ", 0) == 0) {
+                std::string f = field("file");
+                page = f.substr(1, f.find('"', 1) - 1);
+            } else if (line.rfind("char ", 0) == 0) {
+                int id = std::atoi(field("id").c_str()), x = std::atoi(field("x").c_str()),
+                    y = std::atoi(field("y").c_str()), w = std::atoi(field("width").c_str()),
+                    h = std::atoi(field("height").c_str());
+                ids.insert(id);
+                EXPECT_TRUE(x >= 0 && y >= 0 && x + w <= scaleW && y + h <= scaleH) << "char " << id;
+            }
+        }
+        for (int c = 32; c <= 126; ++c) EXPECT_TRUE(ids.count(c)) << "char " << c;
+        ASSERT_FALSE(page.empty());
+        EXPECT_TRUE(fu->isFileExist(std::string("fonts/") + page)) << page;
+    }
+
+    EXPECT_FALSE(fennel2d::getValueMapFromFile("fonts/text_en.plist").empty());
+
+    std::vector<std::string> effects = {"exploding_ring_two", "track_two", "laser_track", "run_exit", "spark",
+                                        "star_exploding"};
+    for (char c = 'a'; c <= 'g'; ++c) {
+        effects.push_back(std::string("exploding_ring_") + c);
+        effects.push_back(std::string("track_") + c);
+    }
+    for (const std::string& e : effects) {
+        SCOPED_TRACE(e);
+        ValueMap m = fennel2d::getValueMapFromFile("effects/" + e + ".plist");
+        ASSERT_TRUE(m.count("textureFileName"));
+        EXPECT_GT(m["maxParticles"].asInt(), 0);
+        EXPECT_TRUE(fu->isFileExist("effects/" + m["textureFileName"].asString()));
+    }
+    EXPECT_TRUE(fu->isFileExist("effects/spark.png"));
+    EXPECT_TRUE(fu->isFileExist("effects/fire.png"));
+
+    for (const char* s : {"button", "shoot", "collision", "rolling", "comb0", "comb1", "comb2", "comb3", "comb4",
+                          "bomb", "prop_back", "prop_stop", "star", "win", "lose", "path_point"}) {
+        std::vector<uint8_t> d = fu->getDataFromFile(std::string("sounds/") + s + ".ogg");
+        EXPECT_TRUE(d.size() > 100 && std::string(d.begin(), d.begin() + 4) == "OggS") << s;
+    }
+    for (const char* s : {"sounds/bgm_menu.mp3", "sounds/bgm_game.mp3"}) {
+        std::vector<uint8_t> d = fu->getDataFromFile(s);
+        EXPECT_TRUE(d.size() > 10000 && d[0] == 0xFF && (d[1] & 0xE0) == 0xE0) << s;  // MPEG frame sync
+    }
+    EXPECT_TRUE(fu->isFileExist("images/loading.webp"));
+}
+
+double distance(fennel2d::Vec2 a, fennel2d::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+struct TrackInfo {
+    int points1 = 0, points2 = 0;
+    std::vector<fennel2d::Vec2> all;
+};
+
+// Every level of the three modes reads, names files and frames that exist, and can be played:
+// tracks long enough for the roll-in and the exit, the shooter off the tracks, three star points.
+TEST_F(GeneratedAssets, EveryReachableLevelIsPlayableAsWritten) {
+    std::set<std::string> gameFrames;
+    for (const char* s : {"bubbles", "game_common", "game_ui"})
+        for (const auto& [name, unused] : readSheet(s).frames) gameFrames.insert(name);
+    std::map<std::string, TrackInfo> tracks;
+    std::set<int> speeds;
+    int singleImage = 0, twoImages = 0, twoTracks = 0, withNpc = 0, withLimits = 0;
+
+    const std::pair<GameModes, int> modes[] = {{MODE_ADVENTURE, 300}, {MODE_PUZZLE, 500}, {MODE_ARCADE, 100}};
+    for (auto [mode, count] : modes) {
+        int lastSpeed = 1 << 30, lastScore = 0;
+        for (int n = 1; n <= count; ++n) {
+            SCOPED_TRACE(::testing::Message() << "mode " << mode << " level " << n);
+            Level* level = LevelFactory::createLevel(mode, n);
+            ASSERT_EQ(level->getId(), n);
+            ASSERT_FALSE(level->getPathId().empty());
+            ASSERT_FALSE(level->getTextures().empty());
+            for (const std::string& t : level->getTextures())
+                EXPECT_TRUE(FileUtils::getInstance()->isFileExist("images/" + t + ".webp")) << t;
+            (level->getTextures().size() == 1 ? singleImage : twoImages)++;
+            for (const std::string& s : level->getShooterTextures()) EXPECT_TRUE(gameFrames.count(s)) << s;
+            for (const MapWidget* w : *level->getMapWidget()) EXPECT_TRUE(gameFrames.count(w->name)) << w->name;
+
+            auto it = tracks.find(level->getPathId());
+            if (it == tracks.end()) {
+                PathManager* pm = PathFactory::create(level->getPathId());
+                TrackInfo info;
+                Path* p1 = pm->randomPath("path1");
+                Path* p2 = pm->randomPath("path2");
+                ASSERT_NE(p1, nullptr);
+                info.points1 = p1->getPointCount();
+                info.points2 = p2 ? p2->getPointCount() : 0;
+                for (Path* p : {p1, p2})
+                    for (int i = 0; p && i < p->getPointCount(); ++i) info.all.push_back(p->get(i)->getPosition());
+                it = tracks.emplace(level->getPathId(), info).first;
+            }
+            const TrackInfo& track = it->second;
+            // roll-in of at least ten balls, the exit at count - 10 and the arcade entrance at 24
+            EXPECT_GE(track.points1 / 48 * 9 / 10, 10);
+            if (track.points2) {
+                EXPECT_GE(track.points2, 48 * 8);
+                ++twoTracks;
+            }
+            for (const MapNPC* npc : *level->getMapNPC()) {
+                EXPECT_TRUE(gameFrames.count(npc->name)) << npc->name;
+                int covered = npc->beCoveredPathName == "path2" ? track.points2 : track.points1;
+                EXPECT_TRUE(0 <= npc->npcDown && npc->npcDown <= npc->npcUp && npc->npcUp < covered);
+                ++withNpc;
+            }
+
+            std::vector<fennel2d::Vec2> shooters = level->getShooter();
+            ASSERT_FALSE(shooters.empty());
+            for (fennel2d::Vec2 s : shooters) {
+                fennel2d::Vec2 centre(s.x + 60, s.y - 60);  // top-left corner of the 120-unit shooter
+                double nearest = 1e9;
+                for (fennel2d::Vec2 p : track.all) nearest = std::min(nearest, distance(p, centre));
+                EXPECT_GT(nearest, 60 + 24) << "a track runs under the shooter";
+            }
+            EXPECT_GE(level->getStarsPoint().size(), 3u);
+
+            int covered = 0;
+            for (const BubbleProbability* p : *level->getBubbleProbability()) {
+                EXPECT_TRUE(p->getBubbleType() >= 1 && p->getBubbleType() <= 7);
+                covered += p->getEnd() - p->getStart() + 1;
+            }
+            EXPECT_EQ(covered, 100);
+            for (const SkillProbability* p : *level->getSkillProbability())
+                EXPECT_TRUE(p->getSkill() >= 1 && p->getSkill() <= 7 && p->getSkill() != 6) << p->getSkill();
+
+            // harder with the number: never slower, never a lower target
+            EXPECT_GT(level->getSpeed(), 0);
+            EXPECT_LE(level->getSpeed(), lastSpeed);
+            EXPECT_GE(level->getLevelScore(), lastScore);
+            lastSpeed = level->getSpeed();
+            lastScore = level->getLevelScore();
+            speeds.insert(level->getSpeed());
+            withLimits += level->getMaxTime() > 0;
+            fennel2d::AutoreleasePool::getInstance()->clear();
+        }
+    }
+    EXPECT_GT(singleImage, 0);
+    EXPECT_GT(twoImages, 0);
+    EXPECT_GT(twoTracks, 0);
+    EXPECT_GT(withNpc, 0);
+    EXPECT_GT(withLimits, 0);
+    EXPECT_GT(speeds.size(), 5u);
+}
+
+TEST_F(GeneratedAssets, TrackStripsHaveColourSetsForEveryMap) {
+    PathBgManager* bg = PathBgFactory::create("1");
+    ASSERT_NE(bg->getPathBgParams(), nullptr);
+    ASSERT_GE(bg->getPathBgParams()->size(), 15u);  // map 4 uses set 14
+    for (const PathBgParams* p : *bg->getPathBgParams()) {
+        for (const std::string& c : {p->pathM, p->pathR1, p->pathR10, p->pathL1, p->pathL10}) {
+            std::vector<double> parts;
+            std::stringstream ss(c);
+            std::string piece;
+            while (std::getline(ss, piece, ',')) parts.push_back(std::atof(piece.c_str()));
+            ASSERT_EQ(parts.size(), 4u) << c;
+            for (double v : parts) EXPECT_TRUE(v >= 0 && v <= 1) << c;
+        }
+    }
+    EXPECT_GE(bg->randomPath("pathM")->getKeyPointCount(), 3);
+    EXPECT_GE(bg->randomPath("pathR11")->getKeyPointCount(), 3);
+}
+
+}  // namespace
