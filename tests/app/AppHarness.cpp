@@ -107,9 +107,11 @@ std::vector<std::string> AppHarness::missingLines() const {
     for (const std::string& line : m_log.lines()) {
         std::string lower = line;
         std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-        if (lower.find("missing") != std::string::npos || lower.find("not found") != std::string::npos ||
-            lower.find("no such") != std::string::npos || lower.find("cannot") != std::string::npos ||
-            lower.find("can't open") != std::string::npos) {
+        bool missing = false;
+        for (const char* word : {"missing", "not found", "no such", "cannot", "can't open", "unreadable", "damaged"}) {
+            missing = missing || lower.find(word) != std::string::npos;
+        }
+        if (missing) {
             found.push_back(line);
         }
     }
