@@ -9,7 +9,7 @@
 #include "sprites/Sprite.h"
 #include "sprites/SpriteFrameCache.h"
 #include "sprites/TextureCache.h"
-#include "transitions/TransitionFade.h"
+#include "transitions/Transitions.h"
 
 using namespace fennel2d;
 

@@ -7,7 +7,7 @@
 #include "services/AssetsHelper.h"
 #include "services/Layout.h"
 #include "sprites/Sprite.h"
-#include "transitions/TransitionFade.h"
+#include "transitions/Transitions.h"
 
 using namespace fennel2d;
 
