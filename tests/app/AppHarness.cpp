@@ -7,6 +7,8 @@
 
 #include "app/MenuScene.h"
 #include "app/SceneFactories.h"
+#include "services/AchivementManager.h"
+#include "services/ArcadeAchivementManager.h"
 #include "services/GameConfig.h"
 #include "input/EventDispatcher.h"
 #include "platform/FileUtils.h"
@@ -59,6 +61,9 @@ void AppHarness::SetUp() {
 
     FileUtils::getInstance()->setWritablePath(m_writable);
     UserDefault::destroyInstance();
+    // The record stores read the settings when first used.
+    AchivementManager::purgeAchivementManager();
+    ArcadeAchivementManager::purgeArcadeAchivementManager();
 }
 
 void AppHarness::TearDown() {

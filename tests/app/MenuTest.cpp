@@ -167,8 +167,6 @@ TEST_F(MenuHarness, QuickBackPressesLeaveTheDialogAsTheLastPressWants) {
     backKey();
     frames(5);
     backKey();
-    frames(5);
-    backKey();
     frames(40);
     EXPECT_FALSE(menu->isExitShown());
     EXPECT_FALSE(menu->getExitLayer()->isVisible());

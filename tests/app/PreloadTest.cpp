@@ -47,6 +47,10 @@ TEST_F(AppHarness, NewVersionDecodesOneSheetPerFrameBehindTheBar) {
     EXPECT_TRUE(m_log.contains("PreLoadingScene 93"));
     EXPECT_EQ(preload->getProgressTimer()->getPercentage(), 0.0f);
     EXPECT_EQ(pngCount(m_writable), 0);
+    // The decoding callback is scheduled when the screen has entered; its
+    // first frame only starts its clock.
+    frames(1);
+    EXPECT_EQ(pngCount(m_writable), 0);
 
     const float bar[13] = {7, 15, 23, 30, 38, 46, 53, 61, 69, 76, 84, 92, 100};
     for (int k = 1; k <= 13; ++k) {
@@ -85,7 +89,7 @@ TEST_F(AppHarness, DecodingOverwritesOldFiles) {
     GameConfig::setPlatformVersion(2);
     setHostVersion(3);
     launch();
-    frames(15);
+    frames(16);
     EXPECT_NE(screen<SplashScene>(), nullptr);
     EXPECT_TRUE(isWholePng(m_writable + "bubbles.png"));
     EXPECT_EQ(GameConfig::getPlatformVersion(), 3);
@@ -95,7 +99,7 @@ TEST_F(AppHarness, AMissingWebpIsSkippedAndTheBarStillFills) {
     setAssetsRoot(assetsWithout({"images/worlds.webp"}));
     setHostVersion(3);
     launch();
-    frames(14);
+    frames(15);
     PreLoadingScene* preload = screen<PreLoadingScene>();
     ASSERT_NE(preload, nullptr);
     EXPECT_EQ(preload->getProgressTimer()->getPercentage(), 100.0f);
