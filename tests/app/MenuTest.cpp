@@ -327,18 +327,22 @@ TEST_F(MenuHarness, ButtonsMoveOffAndTheLastTouchWins) {
     Node* adventure = menu->getMenu()->getChildByTag(1005);
     Node* achi = menu->getMenu()->getChildByTag(1004);
     const float puzzleY = puzzle->getPositionY();
+    // Kept alive past its replacement to look at where the buttons went.
+    menu->retain();
     tap(puzzle);
     frames(10);
     tap(adventure);
-    frames(20);
+    // The first choice would have opened by now; the second waits its own 0.5 s.
+    frames(25);
     EXPECT_TRUE(opened.empty());
-    frames(15);
+    EXPECT_LE(framesUntil([&] { return !opened.empty(); }, 20), 8);
     EXPECT_EQ(opened, std::vector<std::string>{"adventure worlds"});
     EXPECT_EQ(GameConfig::getCurrentGameMode(), MODE_ADVENTURE);
     EXPECT_FLOAT_EQ(puzzle->getPositionX(), -puzzle->getContentSize().width / 2);
     EXPECT_FLOAT_EQ(puzzle->getPositionY(), puzzleY);
     EXPECT_FLOAT_EQ(adventure->getPositionX(), 640 + adventure->getContentSize().width / 2);
     EXPECT_FLOAT_EQ(achi->getPositionY(), -achi->getContentSize().height / 2);
+    menu->release();
 }
 
 // Until their modes are part of the game, their buttons do nothing at all.
