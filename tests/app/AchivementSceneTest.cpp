@@ -121,6 +121,7 @@ TEST_F(StatisticsScreen, BackSlidesOutAndOpensTheMenuOnce) {
     ASSERT_NE(stats, nullptr);
     m_log.clear();
     backKey();
+    backKey();
     frames(5);
     backKey();
     frames(10);
