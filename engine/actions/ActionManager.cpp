@@ -100,12 +100,17 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         log("[fennel2d] ActionManager: addAction without an action or a target ignored");
         return;
     }
+    if (action->getTarget()) {
+        // One action object drives one node at a time; run a clone instead.
+        log("[fennel2d] ActionManager: action is already running; ignored");
+        return;
+    }
     ActionManagerImpl& m = *_impl;
     Entry* e = m.find(target);
     if (e && !e->removed) {
         for (auto& s : e->slots) {
             if (s.action == action) {
-                log("[fennel2d] ActionManager: action is already running on this node; ignored");
+                log("[fennel2d] ActionManager: action is already running; ignored");
                 return;
             }
         }

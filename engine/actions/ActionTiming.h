@@ -1,5 +1,5 @@
 #pragma once
-// Shared time comparison for timers and actions.
+// Shared time comparison for timers (Scheduler) and actions.
 
 namespace fennel2d {
 

@@ -44,6 +44,8 @@ public:
     void resume();
     bool isPaused() const { return _paused; }
     // Ends the loop for good: the running scene exits, hooks may quit the host.
+    // Called inside a frame it takes effect right after that frame; outside a
+    // frame at once. isEnded() answers true from then on.
     void end();
     bool isEnded() const { return _ended; }
     void setEndCallback(std::function<void()> cb) { _endCallback = std::move(cb); }
@@ -63,6 +65,7 @@ public:
     void stepFrame();
     void runFrames(int n);
     void runFor(float seconds);
+    // Counts frames run; inside frame N (its callbacks, its scene swap) it reads N.
     unsigned long getTotalFrames() const { return _totalFrames; }
     float getDeltaTime() const { return _deltaTime; }
     // Longest dt a measured frame may pass on (after a stall).

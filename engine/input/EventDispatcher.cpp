@@ -147,7 +147,11 @@ EventDispatcher::~EventDispatcher() {
 }
 
 namespace {
-bool addCommon(EventDispatcherImpl& d, EventListener* listener) {
+// Returns false when the listener must not be added. A listener removed
+// during the current dispatch is still in the list (it is dropped after the
+// dispatch); adding it again revives that entry instead of doubling it.
+bool addCommon(EventDispatcherImpl& d, EventListener* listener, bool* revived) {
+    *revived = false;
     if (!listener) {
         log("[fennel2d] EventDispatcher: null listener ignored");
         return false;
@@ -156,40 +160,54 @@ bool addCommon(EventDispatcherImpl& d, EventListener* listener) {
         log("[fennel2d] EventDispatcher: listener is already registered; ignored");
         return false;
     }
+    if (listener->_registered && listener->_removed) {
+        for (auto& r : d.listeners) {
+            if (r.listener == listener) {
+                r.seq = d.nextSeq++;
+                *revived = true;
+            }
+        }
+    }
     return true;
 }
 } // namespace
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     EventDispatcherImpl& d = *_impl;
-    if (!addCommon(d, listener)) return;
     if (!node) {
         log("[fennel2d] EventDispatcher: scene-graph listener without a node ignored");
         return;
     }
-    listener->retain();
+    bool revived = false;
+    if (!addCommon(d, listener, &revived)) return;
     listener->_node = node;
     listener->_fixedPriority = 0;
     listener->_registered = true;
     listener->_removed = false;
     listener->_paused = !node->isRunning() || node->isPaused();
-    d.listeners.push_back(Registered{listener, d.nextSeq++});
+    if (!revived) {
+        listener->retain();
+        d.listeners.push_back(Registered{listener, d.nextSeq++});
+    }
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority) {
     EventDispatcherImpl& d = *_impl;
-    if (!addCommon(d, listener)) return;
+    bool revived = false;
+    if (!addCommon(d, listener, &revived)) return;
     if (fixedPriority == 0) {
         log("[fennel2d] EventDispatcher: fixed priority 0 is the scene graph's; using 1");
         fixedPriority = 1;
     }
-    listener->retain();
     listener->_node = nullptr;
     listener->_fixedPriority = fixedPriority;
     listener->_registered = true;
     listener->_removed = false;
     listener->_paused = false;
-    d.listeners.push_back(Registered{listener, d.nextSeq++});
+    if (!revived) {
+        listener->retain();
+        d.listeners.push_back(Registered{listener, d.nextSeq++});
+    }
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {

@@ -5,14 +5,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "actions/ActionTiming.h"
 #include "base/Log.h"
 
 namespace fennel2d {
 namespace {
 
-// Float steps summed over a second drift by a few ulps; a timer or action whose
-// elapsed time is this close to its mark counts as having reached it.
-constexpr double kTimeSlack = 1e-5;
+constexpr double kTimeSlack = kActionTimeSlack;
 
 struct Timer {
     // Identity: a key for functor timers, a selector for member timers.
@@ -74,7 +73,8 @@ public:
     std::unordered_map<const void*, std::unique_ptr<TargetState>> states;
     std::vector<TargetState*> order;               // targets with timers, first registration first
     std::vector<std::unique_ptr<UpdateEntry>> updates;  // sorted by priority, then registration
-    bool dirty = false;
+    bool dirty = false;     // something was marked removed
+    bool needSort = false;  // update entries were appended during a tick
 
     TargetState* find(const void* target) const {
         auto it = states.find(target);
@@ -177,10 +177,9 @@ public:
             (target->*(t->selector))(dt);
             target->release();
         } else {
-            // Copy: the callback may unschedule (and the scheduler reschedule)
-            // this timer while it runs.
-            SchedulerFunc cb = t->callback;
-            cb(dt);
+            // Safe to call in place: a timer unscheduled from inside its own
+            // callback is only destroyed after the tick.
+            t->callback(dt);
         }
     }
 
@@ -195,7 +194,6 @@ public:
             if (t->elapsed + kTimeSlack < t->delay) return;
             t->useDelay = false;
             t->elapsed -= t->delay;
-            if (t->elapsed < 0) t->elapsed = 0;
             ++t->timesExecuted;
             fire(t, static_cast<float>(t->delay));
             if (t->removed) return;
@@ -212,9 +210,10 @@ public:
             if (!t->removed && t->exhausted()) removeTimer(st, t);
             return;
         }
+        // A firing inside the slack leaves a tiny negative remainder; keeping it
+        // stops the timer from drifting ahead over many firings.
         while (!t->removed && !st->paused && t->elapsed + kTimeSlack >= t->interval) {
             t->elapsed -= t->interval;
-            if (t->elapsed < 0) t->elapsed = 0;
             ++t->timesExecuted;
             fire(t, static_cast<float>(t->interval));
             if (t->removed) break;
@@ -268,6 +267,7 @@ void Scheduler::update(float dt) {
         if (!e || e->removed || e->addedTick == s.tick) continue;
         TargetState* st = s.find(e->target);
         if (!st || st->paused) continue;
+        // Copy: scheduleUpdate from inside the callback may replace it.
         SchedulerFunc cb = e->callback;
         cb(dt);
     }
@@ -286,13 +286,15 @@ void Scheduler::update(float dt) {
 
     --s.updating;
     if (!s.updating) {
-        // Update entries registered during the tick join the sorted list now.
-        s.dirty = true;
         s.compact();
-        std::stable_sort(s.updates.begin(), s.updates.end(),
-                         [](const std::unique_ptr<UpdateEntry>& a, const std::unique_ptr<UpdateEntry>& b) {
-                             return updateBefore(a.get(), b.get());
-                         });
+        if (s.needSort) {
+            // Update entries registered during the tick join the sorted list now.
+            s.needSort = false;
+            std::stable_sort(s.updates.begin(), s.updates.end(),
+                             [](const std::unique_ptr<UpdateEntry>& a, const std::unique_ptr<UpdateEntry>& b) {
+                                 return updateBefore(a.get(), b.get());
+                             });
+        }
     }
 }
 
@@ -393,6 +395,7 @@ void Scheduler::scheduleUpdate(void* target, int priority, bool paused, const Sc
     if (s.updating) {
         // Appended now (skipped this tick by its stamp), sorted after the tick.
         s.updates.push_back(std::move(e));
+        s.needSort = true;
     } else {
         auto pos = std::upper_bound(s.updates.begin(), s.updates.end(), e,
                                     [](const std::unique_ptr<UpdateEntry>& a,
@@ -424,10 +427,19 @@ void Scheduler::unscheduleAllForTarget(void* target) {
 }
 
 void Scheduler::unscheduleAll() {
+    // The system's own update callbacks (the action manager) stay.
     SchedulerImpl& s = *_impl;
-    std::vector<void*> targets;
-    for (auto& kv : s.states) targets.push_back(kv.second->target);
-    for (void* t : targets) unscheduleAllForTarget(t);
+    for (auto& kv : s.states) {
+        TargetState* st = kv.second.get();
+        for (auto& t : st->timers)
+            if (t) t->removed = true;
+        if (st->update && st->update->priority != PRIORITY_SYSTEM) {
+            st->update->removed = true;
+            st->update = nullptr;
+        }
+    }
+    s.dirty = true;
+    if (!s.updating) s.compact();
 }
 
 void Scheduler::pauseTarget(void* target) {

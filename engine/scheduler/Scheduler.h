@@ -67,6 +67,7 @@ public:
 
     // Timers and update callback of a target; takes effect at once.
     void unscheduleAllForTarget(void* target);
+    // Everything except the system's own update callbacks (the action manager).
     void unscheduleAll();
 
     void pauseTarget(void* target);

@@ -34,6 +34,7 @@ private:
     Animation* _animation = nullptr;
     std::vector<float> _splitTimes;   // start of each frame, 0..1 of one loop
     int _currentFrameIndex = -1;
+    size_t _nextFrame = 0;
     unsigned int _executedLoops = 0;
     SpriteFrame* _originalFrame = nullptr;
 };

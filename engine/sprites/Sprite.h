@@ -76,15 +76,15 @@ public:
     // Stretches the picture to fill `size`.
     void setContentSize(const Size& size) override;
 
-    // The batch node this sprite draws in, or null.
-    SpriteBatchNode* getBatchNode() const { return _batchNode; }
+    // The batch node this sprite draws in (the nearest ancestor batch reached
+    // through sprites only), or null. Found from the tree, so never stale.
+    SpriteBatchNode* getBatchNode() const;
 
-    void addChild(Node* child) override { Node::addChild(child); }
-    void addChild(Node* child, int localZOrder) override { Node::addChild(child, localZOrder); }
+    // Inside a batch, children must be sprites on the batch's texture.
+    void addChild(Node* child) override;
+    void addChild(Node* child, int localZOrder) override;
     void addChild(Node* child, int localZOrder, int tag) override;
     void addChild(Node* child, int localZOrder, const std::string& name) override;
-    void removeChild(Node* child, bool cleanup = true) override;
-    void removeAllChildrenWithCleanup(bool cleanup) override;
 
     void draw(const DrawContext& ctx) override;
     // The quad draw() would emit for `ctx` (tests, batch nodes).
@@ -93,7 +93,9 @@ public:
 protected:
     Sprite();
     friend class SpriteBatchNode;
-    void setBatchNode(SpriteBatchNode* batch);
+    // False (logged) when a batch this sprite belongs to would refuse `child`.
+    bool admitChild(Node* child) const;
+    void childAdded();
     void updateOffsetPosition();
     void setTextureInternal(Texture2D* texture);
 
@@ -105,7 +107,6 @@ protected:
     Size _untrimmedSize;      // the size the picture has unstretched
     bool _flippedX = false, _flippedY = false;
     BlendFunc _blend;
-    SpriteBatchNode* _batchNode = nullptr;
 };
 
 } // namespace fennel2d

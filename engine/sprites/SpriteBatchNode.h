@@ -29,30 +29,27 @@ public:
 
     size_t getCapacity() const { return _capacity; }
     // Sprites drawn by this batch: its children and their sprite descendants.
-    size_t getQuadCount() const { return _quadCount; }
+    size_t getQuadCount() const;
 
     void addChild(Node* child) override;
     void addChild(Node* child, int localZOrder) override;
     void addChild(Node* child, int localZOrder, int tag) override;
     void addChild(Node* child, int localZOrder, const std::string& name) override;
-    void removeChild(Node* child, bool cleanup = true) override;
-    void removeAllChildrenWithCleanup(bool cleanup) override;
 
+    // Every sprite of the batch draws with the batch's blend function.
     void setBlendFunc(const BlendFunc& blend) { _blend = blend; }
     const BlendFunc& getBlendFunc() const { return _blend; }
 
 protected:
     SpriteBatchNode() = default;
     friend class Sprite;
-    bool acceptChild(Node* child) const;
-    // Sprites entering or leaving the batch (a subtree at a time).
-    void attachSubtree(Node* node);
-    void detachSubtree(Node* node);
-    void reserveFor(size_t quads);
+    // False (logged) for anything but a sprite subtree on this texture.
+    bool acceptSubtree(Node* node) const;
+    // Grows the capacity to hold every sprite now in the batch.
+    void reserveForChildren();
 
     Texture2D* _texture = nullptr;
     size_t _capacity = 0;
-    size_t _quadCount = 0;
     BlendFunc _blend;
 };
 

@@ -42,6 +42,7 @@ public:
     SpriteFrame* clone() const;
 
 protected:
+    friend class SpriteFrameCache;
     SpriteFrame() = default;
     Texture2D* _texture = nullptr;
     Rect _rect;

@@ -50,8 +50,9 @@ private:
     bool addFrames(const std::string& plistText, const std::string& plistKey, Texture2D* texture,
                    const std::string& textureFromMetadataDir);
     std::map<std::string, SpriteFrame*> _frames;
-    // plist key -> frame names it added
+    // plist key -> frame names it added; frame name -> plist key that added it
     std::map<std::string, std::set<std::string>> _framesByFile;
+    std::map<std::string, std::string> _fileOfFrame;
 };
 
 } // namespace fennel2d

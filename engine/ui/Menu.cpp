@@ -108,7 +108,7 @@ void Menu::onEnter() {
     Node::onEnter();
     // Registered on entry (listeners die with cleanup, and a menu may be
     // added again later).
-    if (_listener && !_listener->_registered)
+    if (_listener && (!_listener->_registered || _listener->_removed))
         getEventDispatcher()->addEventListenerWithSceneGraphPriority(_listener, this);
 }
 

@@ -14,6 +14,17 @@ class MapNPC : public fennel2d::Ref {
 public:
     F2D_CREATE_FUNC(MapNPC)
     virtual bool init() { return true; }
+    int getZ() const { return z; }
+    int getNpcUp() const { return npcUp; }
+    int getNpcDown() const { return npcDown; }
+    int getAngle() const { return angle; }
+    const std::string& getBeCoveredPathName() const { return beCoveredPathName; }
+    const std::string& getName() const { return name; }
+    const fennel2d::Vec2& getPosition() const { return position; }
+    // Whether track index `index` of `pathName` lies under this overlay.
+    bool covers(const std::string& pathName, int index) const {
+        return pathName == beCoveredPathName && npcDown <= index && index <= npcUp;
+    }
 
     int z = 0;
     int npcUp = 0;    // last covered track index, inclusive
@@ -29,6 +40,10 @@ class MapWidget : public fennel2d::Ref {
 public:
     F2D_CREATE_FUNC(MapWidget)
     virtual bool init() { return true; }
+    float getAngle() const { return angle; }
+    int getFlipX() const { return flipX; }
+    const std::string& getName() const { return name; }
+    const fennel2d::Vec2& getPosition() const { return position; }
 
     float angle = 0;
     int flipX = 0;  // 1 = mirrored

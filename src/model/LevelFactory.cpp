@@ -122,9 +122,13 @@ void readLevel(const Json::Value& root, Level* level) {
 }  // namespace
 
 Level* LevelFactory::createLevel(GameModes mode, int levelNumber) {
+    return createLevel(static_cast<int>(mode), levelNumber);
+}
+
+Level* LevelFactory::createLevel(int mode, int levelNumber) {
     Level* level = Level::create();
     Json::Value root;
-    if (!modeljson::readFile(levelFileName(static_cast<int>(mode), levelNumber), root, true) || !root.isObject())
+    if (!modeljson::readFile(levelFileName(mode, levelNumber), root, true) || !root.isObject())
         return level;
 
     fennel2d::log("read task file begin...");

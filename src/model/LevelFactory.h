@@ -8,4 +8,6 @@ public:
     // missing or unreadable file, a text that is not JSON or an unknown mode
     // gives an empty Level, silently.
     static Level* createLevel(GameModes mode, int level);
+    // The same for a mode number as stored (an unknown one gives the empty Level).
+    static Level* createLevel(int mode, int level);
 };

@@ -77,14 +77,14 @@ Animation* AnimationFactory::createEBubbleExplode() { return explode("e_explode_
 Animation* AnimationFactory::createFBubbleExplode() { return explode("f_explode_%03d.png"); }
 Animation* AnimationFactory::createGBubbleExplode() { return explode("g_explode_%03d.png"); }
 
-Animation* AnimationFactory::createBallRotate(int type, float delay) {
+Animation* AnimationFactory::createBallRotate(BubbleTypes type, float delay) {
     float perFrame = static_cast<float>(static_cast<double>(delay) * 1.3);
     const char* letter = ballLetter(type);
     if (!letter) return finish(Animation::create(), perFrame, true);
     return create(std::string(letter) + "_%03d.png", 1, 15, perFrame, true);
 }
 
-Animation* AnimationFactory::createBallReverseRotate(int type, float delay) {
+Animation* AnimationFactory::createBallReverseRotate(BubbleTypes type, float delay) {
     float perFrame = static_cast<float>(static_cast<double>(delay) * 1.3);
     const char* letter = ballLetter(type);
     if (!letter) return finish(Animation::create(), perFrame, true);

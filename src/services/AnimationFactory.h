@@ -3,6 +3,8 @@
 // the loaded sheets (looked up by name in the sprite-frame cache).
 #include <string>
 
+#include "model/BubbleTypes.h"
+
 namespace fennel2d {
 class Animation;
 class Sprite;
@@ -27,8 +29,8 @@ public:
     static fennel2d::Animation* createFBubbleExplode();
     static fennel2d::Animation* createGBubbleExplode();
     // type is a ball colour 1 to 7 (a to g); any other type gives an animation without frames.
-    static fennel2d::Animation* createBallRotate(int type, float delay);
-    static fennel2d::Animation* createBallReverseRotate(int type, float delay);
+    static fennel2d::Animation* createBallRotate(BubbleTypes type, float delay);
+    static fennel2d::Animation* createBallReverseRotate(BubbleTypes type, float delay);
     static fennel2d::Animation* createDieAnimation();
     static fennel2d::Animation* createDyingAnimation();
     static fennel2d::Animation* createDiedAnimation();

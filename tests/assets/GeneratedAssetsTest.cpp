@@ -2,8 +2,6 @@
 // there, every level must be playable as written.
 #include <gtest/gtest.h>
 
-#include <webp/decode.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Log.h"
 #include "base/Ref.h"
 #include "base/Value.h"
 #include "model/LevelFactory.h"
@@ -22,8 +21,12 @@
 #include "platform/Plist.h"
 #include "services/GameModes.h"
 #include "services/Layout.h"
+#include "sprites/SpriteFrame.h"
+#include "sprites/SpriteFrameCache.h"
 
 using fennel2d::FileUtils;
+using fennel2d::SpriteFrame;
+using fennel2d::SpriteFrameCache;
 using fennel2d::Value;
 using fennel2d::ValueMap;
 
@@ -33,56 +36,29 @@ class GeneratedAssets : public ::testing::Test {
 protected:
     void SetUp() override {
         Layout::init(640, 1136);
+        fennel2d::setLogToStderr(false);  // the readers log every file; failures say enough
         FileUtils::getInstance()->setSearchPaths({VEXO_ASSETS});
     }
-    void TearDown() override { fennel2d::AutoreleasePool::getInstance()->clear(); }
-};
-
-struct Rect {
-    int x = 0, y = 0, w = 0, h = 0;
-};
-
-// "{{x,y},{w,h}}" or "{w,h}" -> numbers in order
-std::vector<int> numbers(const std::string& s) {
-    std::vector<int> out;
-    std::string cur;
-    for (char c : s) {
-        if ((c >= '0' && c <= '9') || c == '-') cur += c;
-        else if (!cur.empty()) {
-            out.push_back(std::atoi(cur.c_str()));
-            cur.clear();
-        }
+    void TearDown() override {
+        fennel2d::AutoreleasePool::getInstance()->clear();
+        fennel2d::setLogToStderr(true);
     }
-    if (!cur.empty()) out.push_back(std::atoi(cur.c_str()));
-    return out;
+};
+
+// Frame names as the sheet's plist lists them.
+std::vector<std::string> frameNames(const std::string& sheet) {
+    ValueMap root;
+    std::string text = FileUtils::getInstance()->getStringFromFile("images/" + sheet + ".plist");
+    std::vector<std::string> names;
+    if (!fennel2d::parsePlistDictionary(text, sheet, root) || !root.count("frames")) return names;
+    for (const auto& entry : root["frames"].asValueMap()) names.push_back(entry.first);
+    return names;
 }
 
-struct Sheet {
-    int texW = 0, texH = 0;
-    std::string texture;
-    std::map<std::string, std::pair<Rect, bool>> frames;  // name -> rect, rotated
-};
-
-Sheet readSheet(const std::string& name) {
-    Sheet sheet;
-    std::string text = FileUtils::getInstance()->getStringFromFile("images/" + name + ".plist");
-    ValueMap root;
-    if (!fennel2d::parsePlistDictionary(text, name, root)) return sheet;
-    const ValueMap& meta = root["metadata"].asValueMap();
-    std::vector<int> size = numbers(meta.at("size").asString());
-    if (size.size() == 2) {
-        sheet.texW = size[0];
-        sheet.texH = size[1];
-    }
-    sheet.texture = meta.at("textureFileName").asString();
-    for (const auto& [frameName, v] : root["frames"].asValueMap()) {
-        const ValueMap& f = v.asValueMap();
-        std::vector<int> r = numbers(f.at("frame").asString());
-        Rect rect;
-        if (r.size() == 4) rect = {r[0], r[1], r[2], r[3]};
-        sheet.frames[frameName] = {rect, f.at("rotated").asBool()};
-    }
-    return sheet;
+// Loads a sheet the way the screens do: frames from the plist, texture images/NAME.webp.
+bool loadSheet(const std::string& sheet) {
+    return SpriteFrameCache::getInstance()->addSpriteFramesWithFile("images/" + sheet + ".plist",
+                                                                    "images/" + sheet + ".webp");
 }
 
 const std::vector<std::string> kSheets = {"menu_bg", "menu_cn",      "menu_common", "menu",    "worlds",
@@ -91,36 +67,49 @@ const std::vector<std::string> kSheets = {"menu_bg", "menu_cn",      "menu_commo
 
 bool isPowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
 
-TEST_F(GeneratedAssets, EverySheetParsesAndItsFramesLieInsideItsTexture) {
+TEST_F(GeneratedAssets, EverySheetLoadsAndItsFramesLieInsideItsTexture) {
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
     int rotated = 0;
     for (const std::string& name : kSheets) {
         SCOPED_TRACE(name);
-        Sheet sheet = readSheet(name);
-        ASSERT_FALSE(sheet.frames.empty());
-        EXPECT_EQ(sheet.texture, name + ".webp");
-        EXPECT_TRUE(isPowerOfTwo(sheet.texW) && sheet.texW <= 2048) << sheet.texW;
-        EXPECT_TRUE(isPowerOfTwo(sheet.texH) && sheet.texH <= 2048) << sheet.texH;
-        std::vector<uint8_t> webp = FileUtils::getInstance()->getDataFromFile("images/" + sheet.texture);
-        int w = 0, h = 0;
-        ASSERT_TRUE(WebPGetInfo(webp.data(), webp.size(), &w, &h));
-        EXPECT_EQ(w, sheet.texW);
-        EXPECT_EQ(h, sheet.texH);
-        for (const auto& [frameName, entry] : sheet.frames) {
-            const auto& [r, rot] = entry;
-            int spanW = rot ? r.h : r.w, spanH = rot ? r.w : r.h;
-            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.w > 0 && r.h > 0 && r.x + spanW <= w && r.y + spanH <= h)
+        cache->removeSpriteFrames();
+        fennel2d::LogCapture log;
+        ASSERT_TRUE(loadSheet(name));
+        EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+        std::vector<std::string> names = frameNames(name);
+        ASSERT_FALSE(names.empty());
+        EXPECT_EQ(cache->getSpriteFrameCount(), names.size());
+        for (const std::string& frameName : names) {
+            SpriteFrame* frame = cache->getSpriteFrameByName(frameName);
+            ASSERT_NE(frame, nullptr) << frameName;
+            int tw = frame->getTexture()->getPixelsWide(), th = frame->getTexture()->getPixelsHigh();
+            EXPECT_TRUE(isPowerOfTwo(tw) && tw <= 2048 && isPowerOfTwo(th) && th <= 2048) << tw << "x" << th;
+            const fennel2d::Rect& r = frame->getRect();
+            float spanW = frame->isRotated() ? r.size.height : r.size.width;
+            float spanH = frame->isRotated() ? r.size.width : r.size.height;
+            EXPECT_TRUE(r.origin.x >= 0 && r.origin.y >= 0 && r.size.width > 0 && r.size.height > 0 &&
+                        r.origin.x + spanW <= tw && r.origin.y + spanH <= th)
                 << frameName;
-            rotated += rot;
+            rotated += frame->isRotated();
         }
     }
     EXPECT_GT(rotated, 0) << "no frame exercises the rotated path";
 }
 
-void expectFrames(const std::vector<std::string>& sheets, const std::vector<std::string>& wanted) {
-    std::set<std::string> have;
-    for (const std::string& s : sheets)
-        for (const auto& [name, unused] : readSheet(s).frames) have.insert(name);
-    for (const std::string& f : wanted) EXPECT_TRUE(have.count(f)) << f << " missing from the screen's sheets";
+// Loads a screen's sheets into an empty cache and expects every wanted frame; frames drawn in one
+// batch must also share the texture of the first.
+void expectFrames(const std::vector<std::string>& sheets, const std::vector<std::string>& wanted,
+                  bool oneTexture = false) {
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    cache->removeSpriteFrames();
+    for (const std::string& s : sheets) ASSERT_TRUE(loadSheet(s)) << s;
+    fennel2d::Texture2D* batch = nullptr;
+    for (const std::string& f : wanted) {
+        ASSERT_TRUE(cache->hasSpriteFrame(f)) << f << " missing from the screen's sheets";
+        fennel2d::Texture2D* t = cache->getSpriteFrameByName(f)->getTexture();
+        if (!batch) batch = t;
+        if (oneTexture) EXPECT_EQ(t, batch) << f << " is not on the batch's texture";
+    }
 }
 
 std::vector<std::string> buttons(std::initializer_list<const char*> bases, bool disable = false) {
@@ -178,8 +167,9 @@ TEST_F(GeneratedAssets, EachScreenFindsItsFramesInTheSheetsItLoads) {
     {
         SCOPED_TRACE("level grid");
         // cells and their star overlays sit in a batch on the level_common texture
-        expectFrames({"level_common"}, numbered("star_%03d.png", 0, 3) +
-                                           std::vector<std::string>{"level_block.png", "level_lock.png"});
+        expectFrames({"level_common", "game_dialog"},
+                     std::vector<std::string>{"level_block.png", "level_lock.png"} + numbered("star_%03d.png", 0, 3),
+                     true);
         expectFrames({"level_common", "game_dialog"},
                      buttons({"back"}) + std::vector<std::string>{"black.png", "game_dialog.png", "star.png",
                                                                   "page_dot_black.png", "page_dot_white.png"});
@@ -201,7 +191,7 @@ TEST_F(GeneratedAssets, EachScreenFindsItsFramesInTheSheetsItLoads) {
             balls = balls + numbered((p + "_%03d.png").c_str(), 1, 15) + numbered((p + "_explode_%03d.png").c_str(), 1, 5);
             for (const char* skill : {"back", "bomb", "stop", "slow", "laser", "arrow"}) balls.push_back(p + "_" + skill + ".png");
         }
-        expectFrames({"bubbles"}, balls);
+        expectFrames({"bubbles", "game_common", "game_ui"}, balls, true);
         expectFrames({"bubbles", "game_common", "game_ui"},
                      numbered("die_%03d.png", 1, 11) + numbered("dian_%03d.png", 1, 2) + numbered("star_%03d.png", 1, 4) +
                          numbered("live_broken_%03d.png", 1, 5) + numbered("shooter%d.png", 2, 4) +
@@ -293,10 +283,12 @@ struct TrackInfo {
 TEST_F(GeneratedAssets, EveryReachableLevelIsPlayableAsWritten) {
     std::set<std::string> gameFrames;
     for (const char* s : {"bubbles", "game_common", "game_ui"})
-        for (const auto& [name, unused] : readSheet(s).frames) gameFrames.insert(name);
+        for (const std::string& name : frameNames(s)) gameFrames.insert(name);
+    std::set<std::string> batchFrames;  // overlays are drawn in the ball batch
+    for (const std::string& name : frameNames("bubbles")) batchFrames.insert(name);
     std::map<std::string, TrackInfo> tracks;
     std::set<int> speeds;
-    int singleImage = 0, twoImages = 0, twoTracks = 0, withNpc = 0, withLimits = 0;
+    int singleImage = 0, twoImages = 0, twoTracks = 0, withNpc = 0, withLimits = 0, reversedLevels = 0;
 
     const std::pair<GameModes, int> modes[] = {{MODE_ADVENTURE, 300}, {MODE_PUZZLE, 500}, {MODE_ARCADE, 100}};
     for (auto [mode, count] : modes) {
@@ -313,18 +305,28 @@ TEST_F(GeneratedAssets, EveryReachableLevelIsPlayableAsWritten) {
             for (const std::string& s : level->getShooterTextures()) EXPECT_TRUE(gameFrames.count(s)) << s;
             for (const MapWidget* w : *level->getMapWidget()) EXPECT_TRUE(gameFrames.count(w->name)) << w->name;
 
-            auto it = tracks.find(level->getPathId());
+            // Arcade plays every track as stored; the other modes honour "reverse".
+            bool reversed = level->getReverse() == 1 && mode != MODE_ARCADE;
+            reversedLevels += reversed;
+            std::string key = level->getPathId() + (reversed ? " reversed" : "");
+            auto it = tracks.find(key);
             if (it == tracks.end()) {
                 PathManager* pm = PathFactory::create(level->getPathId());
+                if (reversed) pm->reversePath();
                 TrackInfo info;
                 Path* p1 = pm->randomPath("path1");
                 Path* p2 = pm->randomPath("path2");
                 ASSERT_NE(p1, nullptr);
                 info.points1 = p1->getPointCount();
                 info.points2 = p2 ? p2->getPointCount() : 0;
-                for (Path* p : {p1, p2})
+                for (Path* p : {p1, p2}) {
                     for (int i = 0; p && i < p->getPointCount(); ++i) info.all.push_back(p->get(i)->getPosition());
-                it = tracks.emplace(level->getPathId(), info).first;
+                    // the exit mouth sits at count - 10 and must be on the play area
+                    fennel2d::Vec2 exit = p ? p->get(p->getPointCount() - 10)->getPosition() : fennel2d::Vec2(320, 568);
+                    EXPECT_TRUE(exit.x > 20 && exit.x < 620 && exit.y > 150 && exit.y < 1116)
+                        << "exit off the map at " << exit.x << "," << exit.y;
+                }
+                it = tracks.emplace(key, info).first;
             }
             const TrackInfo& track = it->second;
             // roll-in of at least ten balls, the exit at count - 10 and the arcade entrance at 24
@@ -334,7 +336,7 @@ TEST_F(GeneratedAssets, EveryReachableLevelIsPlayableAsWritten) {
                 ++twoTracks;
             }
             for (const MapNPC* npc : *level->getMapNPC()) {
-                EXPECT_TRUE(gameFrames.count(npc->name)) << npc->name;
+                EXPECT_TRUE(batchFrames.count(npc->name)) << npc->name;
                 int covered = npc->beCoveredPathName == "path2" ? track.points2 : track.points1;
                 EXPECT_TRUE(0 <= npc->npcDown && npc->npcDown <= npc->npcUp && npc->npcUp < covered);
                 ++withNpc;
@@ -375,6 +377,7 @@ TEST_F(GeneratedAssets, EveryReachableLevelIsPlayableAsWritten) {
     EXPECT_GT(twoTracks, 0);
     EXPECT_GT(withNpc, 0);
     EXPECT_GT(withLimits, 0);
+    EXPECT_GT(reversedLevels, 0);
     EXPECT_GT(speeds.size(), 5u);
 }
 

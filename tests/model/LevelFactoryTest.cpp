@@ -73,6 +73,10 @@ TEST_F(LevelFactoryTest, PuzzleLevelWithEveryField) {
     EXPECT_EQ(npc->npcDown, 240);
     EXPECT_EQ(npc->angle, 45);
     EXPECT_EQ(npc->beCoveredPathName, "path1");
+    // It hides indices 240..300 of path1 only.
+    for (int index : {240, 270, 300}) EXPECT_TRUE(npc->covers("path1", index)) << index;
+    for (int index : {239, 301, -1}) EXPECT_FALSE(npc->covers("path1", index)) << index;
+    EXPECT_FALSE(npc->covers("path2", 250));
 
     ASSERT_EQ(level->getMapWidget()->size(), 1u);
     const MapWidget* widget = level->getMapWidget()->at(0);
@@ -120,6 +124,9 @@ TEST_F(LevelFactoryTest, ArcadeLevelPassesOverIncompleteOverlaysAndHasNoShotLimi
     EXPECT_TRUE(level->getBubbleProbability()->at(1)->isInRange(21));
     EXPECT_TRUE(level->getBubbleProbability()->at(1)->isInRange(60));
     EXPECT_FALSE(level->getBubbleProbability()->at(1)->isInRange(20));
+
+    // The stored mode number reads the same file.
+    EXPECT_EQ(LevelFactory::createLevel(2, 7)->getPathId(), "arcade_07");
 }
 
 TEST_F(LevelFactoryTest, AdventureLevelWithATimeLimitOnly) {
@@ -145,11 +152,11 @@ TEST_F(LevelFactoryTest, UnreadableLevelsAreEmptyAndSilent) {
     // Missing file, cut-off JSON, empty file, a list instead of an object,
     // runaway nesting, and modes that have no level files.
     const Case cases[] = {{MODE_PUZZLE, 999}, {MODE_PUZZLE, 2}, {MODE_PUZZLE, 3}, {MODE_PUZZLE, 4}, {MODE_PUZZLE, 5},
-                          {0, 1}, {MODE_ADVENTURE, -1}};
+                          {0, 1}, {4, 1}, {-2, 1}, {MODE_ADVENTURE, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mode << "/" << c.level);
         fennel2d::LogCapture log;
-        Level* level = LevelFactory::createLevel(static_cast<GameModes>(c.mode), c.level);
+        Level* level = LevelFactory::createLevel(c.mode, c.level);
         ASSERT_NE(level, nullptr);
         expectEmpty(level);
         EXPECT_TRUE(log.lines().empty()) << log.lines().front();

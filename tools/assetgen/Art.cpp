@@ -371,19 +371,27 @@ Picture entrance() {
     });
 }
 
+// A turret seen from above; its muzzle points up, where the current ball sits.
 Picture shooter(int skin) {
     const int S = 120;
     const RGB bodies[4] = {{0.2, 0.5, 0.9}, {0.85, 0.3, 0.25}, {0.25, 0.7, 0.4}, {0.6, 0.35, 0.8}};
-    RGB body = bodies[(skin - 1) % 4];
+    const RGB trims[4] = {{1.0, 0.8, 0.25}, {1.0, 0.9, 0.6}, {0.95, 0.95, 0.5}, {0.6, 0.95, 1.0}};
+    RGB body = bodies[(skin - 1) % 4], trim = trims[(skin - 1) % 4];
     return draw(S, S, [&](cairo_t* cr) {
-        double cx = S / 2.0, cy = S / 2.0;
-        // barrel pointing up (the current ball sits above the centre)
+        const double cx = S / 2.0, cy = 68, r = 44;
+        RGB d = darker(body, 0.45), l = lighter(body, 0.45);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
+        fillCircle(cr, cx + 2, cy + 4, r);
+        // muzzle
         cairo_new_path(cr);
-        roundRect(cr, cx - 16, 4, 32, 52, 8);
-        cairo_pattern_t* b = cairo_pattern_create_linear(cx - 16, 0, cx + 16, 0);
-        RGB d = darker(body, 0.4), l = lighter(body, 0.5);
+        cairo_move_to(cr, cx - 24, cy - 20);
+        cairo_line_to(cr, cx - 18, 10);
+        cairo_curve_to(cr, cx - 18, 2, cx + 18, 2, cx + 18, 10);
+        cairo_line_to(cr, cx + 24, cy - 20);
+        cairo_close_path(cr);
+        cairo_pattern_t* b = cairo_pattern_create_linear(cx - 24, 0, cx + 24, 0);
         cairo_pattern_add_color_stop_rgb(b, 0, d.r, d.g, d.b);
-        cairo_pattern_add_color_stop_rgb(b, 0.4, l.r, l.g, l.b);
+        cairo_pattern_add_color_stop_rgb(b, 0.35, l.r, l.g, l.b);
         cairo_pattern_add_color_stop_rgb(b, 1, d.r, d.g, d.b);
         cairo_set_source(cr, b);
         cairo_fill_preserve(cr);
@@ -391,35 +399,41 @@ Picture shooter(int skin) {
         setRGB(cr, kInk);
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
+        cairo_save(cr);
+        cairo_translate(cr, cx, 12);
+        cairo_scale(cr, 1, 0.4);
+        setRGB(cr, trim);
+        fillCircle(cr, 0, 0, 19);
+        cairo_set_source_rgb(cr, 0.08, 0.06, 0.12);
+        fillCircle(cr, 0, 0, 14);
+        cairo_restore(cr);
         // body
-        cairo_pattern_t* g = cairo_pattern_create_radial(cx - 12, cy - 4, 4, cx, cy + 10, 46);
+        cairo_pattern_t* g = cairo_pattern_create_radial(cx - 14, cy - 16, 4, cx, cy, r);
         cairo_pattern_add_color_stop_rgb(g, 0, l.r, l.g, l.b);
         cairo_pattern_add_color_stop_rgb(g, 0.6, body.r, body.g, body.b);
         cairo_pattern_add_color_stop_rgb(g, 1, d.r, d.g, d.b);
         cairo_set_source(cr, g);
         cairo_new_path(cr);
-        cairo_arc(cr, cx, cy + 10, 42, 0, 2 * M_PI);
+        cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
         cairo_fill_preserve(cr);
         cairo_pattern_destroy(g);
         setRGB(cr, kInk);
         cairo_set_line_width(cr, 2.5);
         cairo_stroke(cr);
-        // ring and eye
+        // studs round the rim, a different count per skin
+        int studs = 6 + 2 * ((skin - 1) % 4);
+        for (int i = 0; i < studs; ++i) {
+            double a = -M_PI / 2 + (i + 0.5) * 2 * M_PI / studs;
+            sphereBody(cr, cx + (r - 9) * std::cos(a), cy + (r - 9) * std::sin(a), 4.5, trim);
+        }
+        // glass dome
         cairo_new_path(cr);
-        cairo_arc(cr, cx, cy + 10, 30, 0, 2 * M_PI);
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+        cairo_arc(cr, cx, cy, 22, 0, 2 * M_PI);
+        setRGB(cr, kInk, 0.8);
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
-        fillCircle(cr, cx, cy + 10, 10 + skin);
-        setRGB(cr, kInk);
-        fillCircle(cr, cx, cy + 8, 5);
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
-        cairo_save(cr);
-        cairo_translate(cr, cx - 16, cy - 8);
-        cairo_scale(cr, 1, 0.6);
-        fillCircle(cr, 0, 0, 12);
-        cairo_restore(cr);
+        sphereBody(cr, cx, cy, 20, lighter(body, 0.2));
+        sphereGloss(cr, cx, cy, 20);
     });
 }
 
@@ -1148,11 +1162,17 @@ std::vector<Frame> menuCommonSheet() {
     return f;
 }
 
+// Season pictures are drawn on a 440 by 560 plan and shrunk, so the title under a picture stays
+// clear of the back button and the hint above it clear of the star total.
+const double kSeasonScale = 0.8;
+const int kSeasonW = 352, kSeasonH = 448;
+
 Picture seasonPicture(int season) {
     const RGB tops[5] = {{0.45, 0.8, 1.0}, {1.0, 0.8, 0.45}, {0.6, 0.95, 0.6}, {0.85, 0.65, 1.0}, {1.0, 0.6, 0.6}};
     const char* names[5] = {"MEADOW", "DESERT", "JUNGLE", "GLACIER", "VOLCANO"};
     RGB top = tops[(season - 1) % 5];
-    return draw(440, 560, [&](cairo_t* cr) {
+    return draw(kSeasonW, kSeasonH, [&](cairo_t* cr) {
+        cairo_scale(cr, kSeasonScale, kSeasonScale);
         cairo_new_path(cr);
         roundRect(cr, 4, 4, 432, 552, 30);
         cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 560);
@@ -1197,7 +1217,8 @@ Picture seasonPicture(int season) {
 std::vector<Frame> worldsSheet() {
     std::vector<Frame> f;
     for (int s = 1; s <= 5; ++s) f.push_back({fmt("world_select_%02d.png", s), seasonPicture(s)});
-    f.push_back({"world_coming.png", draw(440, 560, [](cairo_t* cr) {
+    f.push_back({"world_coming.png", draw(kSeasonW, kSeasonH, [](cairo_t* cr) {
+                     cairo_scale(cr, kSeasonScale, kSeasonScale);
                      cairo_new_path(cr);
                      roundRect(cr, 4, 4, 432, 552, 30);
                      cairo_set_source_rgba(cr, 0.1, 0.1, 0.25, 0.8);
@@ -1210,7 +1231,8 @@ std::vector<Frame> worldsSheet() {
                      outlinedText(cr, "MORE WORLDS", 220, 250, 48, kWhite, {0.8, 0.9, 1}, kInk, 6);
                      outlinedText(cr, "COMING SOON", 220, 320, 48, {1, 1, 0.7}, {1, 0.6, 0.1}, kInk, 6);
                  })});
-    f.push_back({"season_lock.png", draw(440, 560, [](cairo_t* cr) {
+    f.push_back({"season_lock.png", draw(kSeasonW, kSeasonH, [](cairo_t* cr) {
+                     cairo_scale(cr, kSeasonScale, kSeasonScale);
                      cairo_new_path(cr);
                      roundRect(cr, 4, 4, 432, 552, 30);
                      cairo_set_source_rgba(cr, 0.05, 0.05, 0.1, 0.6);
@@ -1238,8 +1260,8 @@ std::vector<Frame> worldsSheet() {
                      cairo_fill(cr);
                  })});
     for (int i = 0; i <= 5; ++i) {
-        std::string text = i == 0 ? "OPEN TO ALL" : fmt("COLLECT %d STARS TO UNLOCK", 50 * i);
-        f.push_back({fmt("collect_en_%02d.png", i), wordBanner(text, 440, 60, kWhite, {1, 0.9, 0.5})});
+        std::string text = i == 0 ? "OPEN TO ALL" : fmt("%d STARS TO OPEN", 50 * i);
+        f.push_back({fmt("collect_en_%02d.png", i), wordBanner(text, 400, 56, kWhite, {1, 0.9, 0.5})});
     }
     return f;
 }
@@ -1447,6 +1469,70 @@ Picture mapBackground(int index) {
             double x = rng.range(0, 640), y = rng.range(0, 1136), r = rng.range(1.5, 5);
             setRGB(cr, darker(th.bottom, 0.3), 0.25);
             fillCircle(cr, x, y, r);
+        }
+        // shapes of the map's theme
+        int theme = (index - 1 + 6) % 6;
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        if (theme == 0 || theme == 2) {  // flowers and grass, or leaves
+            for (int i = 0; i < (theme == 0 ? 70 : 55); ++i) {
+                double x = rng.range(0, 640), y = rng.range(0, 1136), a = rng.range(0, 2 * M_PI);
+                if (theme == 0 && i % 3 == 0) {
+                    RGB petal = i % 2 ? RGB{1, 0.95, 0.6} : RGB{1, 0.75, 0.85};
+                    for (int k = 0; k < 5; ++k) {
+                        setRGB(cr, petal, 0.55);
+                        fillCircle(cr, x + 5 * std::cos(a + k * 1.2566), y + 5 * std::sin(a + k * 1.2566), 3.5);
+                    }
+                    cairo_set_source_rgba(cr, 1, 0.8, 0.2, 0.7);
+                    fillCircle(cr, x, y, 2.5);
+                } else {
+                    cairo_save(cr);
+                    cairo_translate(cr, x, y);
+                    cairo_rotate(cr, a);
+                    cairo_scale(cr, theme == 2 ? 18 : 3, theme == 2 ? 7 : 9);
+                    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+                    cairo_restore(cr);
+                    setRGB(cr, theme == 2 ? darker(th.top, 0.35) : lighter(th.top, 0.2), 0.35);
+                    cairo_fill(cr);
+                }
+            }
+        } else if (theme == 1) {  // dunes
+            for (int band = 0; band < 14; ++band) {
+                double y0 = band * 90 + rng.range(-20, 20);
+                cairo_new_path(cr);
+                for (int x = -10; x <= 650; x += 10) {
+                    double y = y0 + 22 * std::sin(x / 110.0 + band * 1.3);
+                    if (x == -10) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
+                }
+                setRGB(cr, lighter(th.top, 0.35), 0.3);
+                cairo_set_line_width(cr, 6);
+                cairo_stroke(cr);
+            }
+        } else if (theme == 3 || theme == 4) {  // ice cracks, or glowing lava seams
+            for (int i = 0; i < 22; ++i) {
+                double x = rng.range(0, 640), y = rng.range(0, 1136);
+                cairo_new_path(cr);
+                cairo_move_to(cr, x, y);
+                for (int k = 0; k < 6; ++k) {
+                    x += rng.range(-45, 45);
+                    y += rng.range(-45, 45);
+                    cairo_line_to(cr, x, y);
+                }
+                if (theme == 3) {
+                    cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+                    cairo_set_line_width(cr, 2);
+                } else {
+                    cairo_set_source_rgba(cr, 1, 0.45, 0.1, 0.45);
+                    cairo_set_line_width(cr, 4);
+                }
+                cairo_stroke(cr);
+            }
+        } else {  // a starry night with a moon
+            for (int i = 0; i < 120; ++i) {
+                cairo_set_source_rgba(cr, 1, 1, 0.9, rng.range(0.2, 0.8));
+                fillCircle(cr, rng.range(0, 640), rng.range(0, 1136), rng.range(0.8, 2.2));
+            }
+            cairo_set_source_rgba(cr, 1, 0.97, 0.85, 0.5);
+            fillCircle(cr, 520, 130, 46);
         }
         // vignette
         cairo_pattern_t* v = cairo_pattern_create_radial(320, 568, 300, 320, 568, 760);

@@ -188,12 +188,20 @@ void checkTrack(const TrackDesign& d) {
 
 std::vector<TrackDesign> buildDesigns() {
     std::vector<TrackDesign> ds;
-    auto add = [&](std::vector<std::vector<Pt>> control, std::vector<Pt> shooters) {
+    // A stored-backwards design is written from its exit to its entry; the levels that use it
+    // turn it round ("reverse": 1), so it still enters off the edge when played.
+    auto add = [&](std::vector<std::vector<Pt>> control, std::vector<Pt> shooters, bool storedBackwards = false) {
         TrackDesign d;
         d.id = fmt("%d", int(ds.size()) + 1);
-        d.control = std::move(control);
+        d.storedBackwards = storedBackwards;
         d.shooterCentres = std::move(shooters);
-        for (auto& c : d.control) d.points.push_back(sampleTrack(c));
+        for (auto& c : control) {
+            if (storedBackwards) std::reverse(c.begin(), c.end());
+            std::vector<Pt> pts = sampleTrack(c);
+            if (storedBackwards) std::reverse(pts.begin(), pts.end());
+            d.points.push_back(std::move(pts));
+        }
+        d.control = std::move(control);
         checkTrack(d);
         ds.push_back(std::move(d));
     };
@@ -230,6 +238,9 @@ std::vector<TrackDesign> buildDesigns() {
     // Wavy rows entering from the right, shooter low.
     add({serpentine({1060, 940, 820, 700, 580}, false, 330, 16)}, low);
     add({spiral({320, 660}, 300, 150, 1.7, M_PI / 2, -1, true, true)}, {{320, 660}});
+    // Played reversed.
+    add({spiral(centre, 300, 165, 1.45, M_PI / 2, +1, true, false)}, {centre}, true);
+    add({serpentine({1050, 920, 790, 660, 530}, false, 320, 12)}, low, true);
     return ds;
 }
 
@@ -316,6 +327,8 @@ struct ModeInfo {
     const char* dir;
     int count;
     int salt;
+    int firstScore, lastScore;  // targets of the first and the last level
+    bool reverses;              // the mode's play layer honours "reverse"
 };
 
 double trackAngle(const std::vector<Pt>& pts, size_t i) {
@@ -329,7 +342,12 @@ std::string levelJson(const ModeInfo& mode, int n) {
     const std::vector<TrackDesign>& designs = trackDesigns();
     double t = mode.count > 1 ? double(n - 1) / (mode.count - 1) : 0.0;
     Rng rng(uint64_t(n) * 7919 + uint64_t(mode.salt) * 104729);
-    const TrackDesign& d = designs[size_t((n * 5 + mode.salt) % int(designs.size()))];
+    // Adventure and Puzzle play some levels on tracks stored backwards; Arcade never reverses.
+    bool reversed = mode.reverses && n % 10 == 7;
+    std::vector<const TrackDesign*> pool;
+    for (const TrackDesign& td : designs)
+        if (td.storedBackwards == reversed) pool.push_back(&td);
+    const TrackDesign& d = *pool[size_t((n * 5 + mode.salt) % int(pool.size()))];
     bool twoImages = (n % 3 == 0);
     int bg = 1 + (n + mode.salt) % 6;
 
@@ -408,16 +426,16 @@ std::string levelJson(const ModeInfo& mode, int n) {
     o << "],\n";
 
     int speed = int(std::lround(36 - 18 * t));
-    int score = int(std::lround((1500 + 10500 * t) / 50)) * 50;
+    int score = int(std::lround((mode.firstScore + (mode.lastScore - mode.firstScore) * t) / 50)) * 50;
     int normalTime = int(std::lround(90 + 90 * t));
-    o << "  \"speed\": " << speed << ",\n  \"reverse\": 0,\n";
+    o << "  \"speed\": " << speed << ",\n  \"reverse\": " << (reversed ? 1 : 0) << ",\n";
     // Whole-number ids exercise the reader's number form; the rest are strings.
     if (n % 2) o << "  \"path_id\": " << d.id << ",\n";
     else o << "  \"path_id\": \"" << d.id << "\",\n";
     o << "  \"level_score\": " << score << ",\n  \"normal_time\": " << normalTime;
     if (n % 6 == 3) {
-        int maxTime = int(std::lround(100 + 100 * t));
-        int maxShots = (n % 12 == 3) ? int(std::lround(60 + 60 * t)) : 0;
+        int maxTime = int(std::lround(120 + 120 * t));
+        int maxShots = (n % 12 == 3) ? int(std::lround(80 + 100 * t)) : 0;
         o << ",\n  \"max_time\": " << maxTime << ",\n  \"max_shoots\": " << maxShots;
     }
     o << "\n}\n";
@@ -483,7 +501,9 @@ bool writeLevels(const std::string& out) {
     makeDirs(out + "/level/arcade");
     for (const TrackDesign& d : trackDesigns()) ok = writeText(out + "/paths/" + d.id + ".json", trackJson(d)) && ok;
     ok = writeText(out + "/level/pc.json", stripJson()) && ok;
-    const ModeInfo modes[] = {{"adventure", 300, 0}, {"puzzle", 500, 3}, {"arcade", 100, 7}};
+    // Arcade pays less per run of balls, so its targets are lower.
+    const ModeInfo modes[] = {{"adventure", 300, 0, 1500, 12000, true}, {"puzzle", 500, 3, 1500, 12000, true},
+                              {"arcade", 100, 7, 1000, 6000, false}};
     for (const ModeInfo& m : modes)
         for (int n = 1; n <= m.count; ++n)
             ok = writeText(out + "/level/" + m.dir + fmt("/%d.txt", n), levelJson(m, n)) && ok;

@@ -18,9 +18,10 @@ std::vector<Pt> sampleTrack(const std::vector<Pt>& control);
 
 struct TrackDesign {
     std::string id;                        // file name stem under paths/
-    std::vector<std::vector<Pt>> control;  // one entry per track, path1 first
+    std::vector<std::vector<Pt>> control;  // as written to the file, one entry per track, path1 first
+    bool storedBackwards = false;          // written exit first; levels set "reverse": 1
     std::vector<Pt> shooterCentres;        // where the shooter may stand
-    std::vector<std::vector<Pt>> points;   // sampled tracks
+    std::vector<std::vector<Pt>> points;   // sampled tracks in the order they are played
 };
 
 const std::vector<TrackDesign>& trackDesigns();

@@ -295,7 +295,8 @@ bool writeMp3(const std::string& path, const std::vector<float>& left, const std
     lame_set_num_channels(l, 2);
     lame_set_brate(l, 128);
     lame_set_quality(l, 5);
-    lame_set_bWriteVbrTag(l, 0);
+    // The info frame carries the encoder delay and padding, which players trim for a clean loop.
+    lame_set_bWriteVbrTag(l, 1);
     lame_set_write_id3tag_automatic(l, 0);
     if (lame_init_params(l) < 0) {
         lame_close(l);
@@ -315,6 +316,9 @@ bool writeMp3(const std::string& path, const std::vector<float>& left, const std
     }
     int k = lame_encode_flush(l, buf.data(), int(buf.size()));
     if (k > 0) out.insert(out.end(), buf.begin(), buf.begin() + k);
+    // the encoder left room for the info frame at the start
+    size_t tag = lame_get_lametag_frame(l, buf.data(), buf.size());
+    if (tag > 0 && tag <= out.size()) std::memcpy(out.data(), buf.data(), tag);
     lame_close(l);
     return writeBytes(path, out);
 }

@@ -31,7 +31,8 @@ public:
     static std::unique_ptr<SdlRenderer> createOffscreen(int width, int height);
     ~SdlRenderer() override;
 
-    // Show-all mapping of `designSize` into the output's current size.
+    // Show-all mapping of `designSize` into the output; kept fitted when the
+    // output (window) changes size. The default, with 640 x 1136.
     void setDesignSize(const Size& designSize);
     // The view's viewport and scale (the window's show-all rectangle).
     void setViewportFromView(const GLView& view);
@@ -62,6 +63,9 @@ public:
     Color4B getPixel(int x, int y) const;
     // The current frame as a PNG file; false (logged) on failure.
     bool savePng(const std::string& path) const;
+    // A window's back buffer is gone after presenting: with this on, each
+    // frame is copied just before it is presented, for readPixels/savePng.
+    void setKeepPresentedFrame(bool keep) { _keepFrame = keep; }
 
     // Counters of the last frame (what went through which SDL path).
     struct Stats {
@@ -75,7 +79,13 @@ private:
     SdlRenderer() = default;
     SDL_Texture* textureFor(Texture2D* texture);
     void applyClip();
-    void setBlend(SDL_Texture* texture, const BlendFunc& blend);
+    void forget(Texture2D* texture);
+    bool readOutput(std::vector<uint8_t>& rgba, int& width, int& height) const;
+    void fillQuad(const QuadCommand& cmd);
+    void geometryQuad(const QuadCommand& cmd, SDL_Texture* tex);
+    // Design units -> output pixels.
+    float px(float x) const { return _viewport.origin.x + x * _scale; }
+    float py(float y) const { return _viewport.origin.y + (_designSize.height - y) * _scale; }
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
@@ -84,11 +94,18 @@ private:
     Rect _viewport;
     Size _designSize{640, 1136};
     float _scale = 1;
+    bool _autoFit = false;   // refit show-all when the output size changes
+    int _fitW = 0, _fitH = 0;
     Color4B _borderColor = Color4B::BLACK;
     std::vector<Rect> _clips;   // output pixels
     Stats _stats;
     // Textures this renderer uploaded: their handles die with it.
     std::vector<Texture2D*> _uploaded;
+    uint32_t _textureFormat = 0;
+    bool _keepFrame = false;
+    std::vector<uint8_t> _kept;
+    int _keptW = 0, _keptH = 0;
+    std::vector<uint8_t> _convert;   // upload scratch
     struct Owned;
     friend struct Owned;
 };

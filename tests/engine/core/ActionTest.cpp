@@ -39,6 +39,7 @@ struct EndCase {
     float step;
     size_t steps;
 };
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.duration << " s at steps of " << c.step; }
 
 class ActionEnds : public ActionTest, public ::testing::WithParamInterface<EndCase> {};
 
@@ -249,6 +250,15 @@ TEST_F(ActionTest, StoppingByTagAndRemovingTwice) {
     LogCapture logs;
     n->runAction(nullptr);
     EXPECT_TRUE(logs.containsSubstring("null action"));
+    // The same object on a second node would be stepped twice a frame.
+    auto* busy = RotateBy::create(1, 10);
+    n->runAction(busy);
+    Node* other = runningNode();
+    other->runAction(busy);
+    n->runAction(busy);
+    EXPECT_EQ(other->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(logs.count("[fennel2d] ActionManager: action is already running; ignored"), 2u);
 }
 
 TEST_F(ActionTest, NodeRemovedByItsOwnSequenceStopsTheRest) {

@@ -77,6 +77,7 @@ struct CatchUpCase {
     float interval;
     int minPerFrame, maxPerFrame, perSecond;
 };
+void PrintTo(const CatchUpCase& c, std::ostream* os) { *os << "interval " << c.interval; }
 
 class TimerCatchUp : public SchedulerTest, public ::testing::WithParamInterface<CatchUpCase> {};
 
@@ -180,6 +181,28 @@ TEST_F(SchedulerTest, NodeRemovedInsideItsOwnTimerStopsCleanly) {
     EXPECT_EQ(scene->getChildrenCount(), 0u);
 }
 
+TEST_F(SchedulerTest, NodeRemovedInsideItsOwnUpdateStopsCleanly) {
+    struct SelfRemover : Node {
+        int* calls = nullptr;
+        void update(float) override {
+            ++*calls;
+            removeFromParent();
+        }
+    };
+    Scene* scene = startScene();
+    int calls = 0;
+    auto* n = new SelfRemover();
+    n->init();
+    n->calls = &calls;
+    n->autorelease();
+    scene->addChild(n);
+    director->stepFrame();  // the pool lets go: the scene holds the only reference
+    n->scheduleUpdate();
+    director->runFrames(3);  // the first update frees the node from inside itself
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
 TEST_F(SchedulerTest, PausedTargetAccumulatesNothing) {
     Node* n = runningNode();
     int fired = 0;
@@ -205,6 +228,17 @@ TEST_F(SchedulerTest, TimeScaleStretchesTime) {
     fired = 0;
     director->runFor(1.0f);
     EXPECT_EQ(fired, 20);
+}
+
+TEST_F(SchedulerTest, UnscheduleAllKeepsActionsRunning) {
+    Node* n = runningNode();
+    int ticks = 0;
+    n->schedule([&](float) { ++ticks; }, "t");
+    n->runAction(MoveBy::create(0.5f, Vec2(30, 0)));
+    director->getScheduler()->unscheduleAll();
+    director->runFrames(30);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_NEAR(n->getPositionX(), 30.0f, 1e-3);
 }
 
 TEST_F(SchedulerTest, SelectorTimersKeepTheirIdentity) {

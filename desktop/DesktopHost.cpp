@@ -1,0 +1,373 @@
+#include "DesktopHost.h"
+
+#include <SDL.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "base/Director.h"
+#include "base/Log.h"
+#include "input/EventDispatcher.h"
+#include "input/Events.h"
+#include "platform/AudioEngine.h"
+#include "platform/FileUtils.h"
+#include "platform/HostBridge.h"
+#include "platform/sdl/SdlAudioEngine.h"
+#include "render/sdl/SdlRenderer.h"
+
+#ifndef VEXO_DEFAULT_ASSETS
+#define VEXO_DEFAULT_ASSETS "assets"
+#endif
+
+using namespace fennel2d;
+
+namespace vexo_desktop {
+namespace {
+
+const char* kUsage =
+    "usage: vexo [options]\n"
+    "  --assets DIR             packaged assets (default: the build's asset folder)\n"
+    "  --data DIR               writable folder for settings and decoded pictures\n"
+    "  --platform-version N     what the host answers to getPlatformVersion (default 1)\n"
+    "  --window WxH             window size in pixels (default 384x682)\n"
+    "  --frames N               run N frames, then exit\n"
+    "  --screenshot FILE        save the last frame as a PNG (with --frames)\n"
+    "  --headless               draw offscreen, open no window\n"
+    "  --help                   show this text\n";
+
+int usageError(const std::string& message) {
+    std::fprintf(stderr, "vexo: %s\n%s", message.c_str(), kUsage);
+    return 2;
+}
+
+bool parseInt(const char* text, int& out) {
+    if (!text || !*text) return false;
+    errno = 0;
+    char* end = nullptr;
+    long v = std::strtol(text, &end, 10);
+    if (errno != 0 || *end != '\0' || v < -2147483647L || v > 2147483647L) return false;
+    out = int(v);
+    return true;
+}
+
+bool parseSize(const std::string& text, int& w, int& h) {
+    size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    int a = 0, b = 0;
+    if (!parseInt(text.substr(0, x).c_str(), a) || !parseInt(text.substr(x + 1).c_str(), b)) return false;
+    if (a < 16 || b < 16 || a > 16384 || b > 16384) return false;
+    w = a;
+    h = b;
+    return true;
+}
+
+const char* kHostClass = "com/quinor/brundo/TarvolinMainActivity";
+
+void registerHostMethods(int platformVersion) {
+    HostBridge::registerStaticMethod(kHostClass, "getPlatformVersion", "(I)I",
+                                     [platformVersion](const std::vector<int>& args) {
+                                         log("[Host] getPlatformVersion(%d) -> %d", args.empty() ? 0 : args[0],
+                                             platformVersion);
+                                         return platformVersion;
+                                     });
+    HostBridge::registerStaticMethod(kHostClass, "submitScore", "(II)V", [](const std::vector<int>& args) {
+        log("[Host] submitScore(%d, %d)", args.size() > 0 ? args[0] : 0, args.size() > 1 ? args[1] : 0);
+        return 0;
+    });
+    HostBridge::registerStaticMethod(kHostClass, "unlockAchievement", "(I)V", [](const std::vector<int>& args) {
+        log("[Host] unlockAchievement(%d)", args.empty() ? 0 : args[0]);
+        return 0;
+    });
+    for (const char* name : {"openLeaderboard", "openAchievement", "showSpotAd", "rateMe"}) {
+        std::string n = name;
+        HostBridge::registerStaticMethod(kHostClass, name, "()V", [n](const std::vector<int>&) {
+            log("[Host] %s()", n.c_str());
+            return 0;
+        });
+    }
+}
+
+// The window as the engine's view: frame size follows the window.
+class DesktopView : public GLView {
+public:
+    static DesktopView* create(const std::string& title, float w, float h) {
+        auto* v = new DesktopView();
+        if (!v->initWithRect(title, Rect(0, 0, w, h))) {
+            delete v;
+            return nullptr;
+        }
+        v->autorelease();
+        return v;
+    }
+    void end() override { _ended = true; }
+    bool ended() const { return _ended; }
+
+private:
+    bool _ended = false;
+};
+
+KeyCode mapKey(SDL_Keycode k) {
+    switch (k) {
+    case SDLK_ESCAPE:
+    case SDLK_BACKSPACE:
+    case SDLK_AC_BACK: return KeyCode::KEY_BACK;
+    case SDLK_F1:
+    case SDLK_m:
+    case SDLK_MENU: return KeyCode::KEY_MENU;
+    case SDLK_LEFT: return KeyCode::KEY_LEFT_ARROW;
+    case SDLK_RIGHT: return KeyCode::KEY_RIGHT_ARROW;
+    case SDLK_UP: return KeyCode::KEY_UP_ARROW;
+    case SDLK_DOWN: return KeyCode::KEY_DOWN_ARROW;
+    case SDLK_PAUSE: return KeyCode::KEY_PAUSE;
+    case SDLK_TAB: return KeyCode::KEY_TAB;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return KeyCode::KEY_ENTER;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return KeyCode::KEY_SHIFT;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return KeyCode::KEY_CTRL;
+    case SDLK_LALT:
+    case SDLK_RALT: return KeyCode::KEY_ALT;
+    case SDLK_SPACE: return KeyCode::KEY_SPACE;
+    default: break;
+    }
+    if (k >= SDLK_0 && k <= SDLK_9) return KeyCode(int(KeyCode::KEY_0) + (k - SDLK_0));
+    if (k >= SDLK_a && k <= SDLK_z) return KeyCode(int(KeyCode::KEY_A) + (k - SDLK_a));
+    return KeyCode::KEY_NONE;
+}
+
+struct Host {
+    Application& app;
+    const Options& opt;
+    SDL_Window* window = nullptr;
+    std::unique_ptr<SdlRenderer> renderer;
+    DesktopView* view = nullptr;
+    bool mouseDown = false;
+    bool minimised = false;
+    bool quit = false;
+
+    Host(Application& a, const Options& o) : app(a), opt(o) {}
+
+    Vec2 toDesign(int x, int y) const {
+        // Mouse coordinates are window points; the view's frame is the same space.
+        return view->frameToDesign(Vec2(float(x), float(y)));
+    }
+
+    void handle(const SDL_Event& e) {
+        EventDispatcher* d = Director::getInstance()->getEventDispatcher();
+        switch (e.type) {
+        case SDL_QUIT: quit = true; break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                view->setFrameSize(float(e.window.data1), float(e.window.data2));
+            } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                if (!minimised) {
+                    minimised = true;
+                    app.applicationDidEnterBackground();
+                }
+            } else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
+                if (minimised) {
+                    minimised = false;
+                    app.applicationWillEnterForeground();
+                }
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN: {
+            Vec2 p = toDesign(e.button.x, e.button.y);
+            auto button = e.button.button == SDL_BUTTON_RIGHT    ? EventMouse::MouseButton::BUTTON_RIGHT
+                          : e.button.button == SDL_BUTTON_MIDDLE ? EventMouse::MouseButton::BUTTON_MIDDLE
+                                                                 : EventMouse::MouseButton::BUTTON_LEFT;
+            d->dispatchMouse(EventMouse::MouseEventType::MOUSE_DOWN, p, button);
+            if (e.button.button == SDL_BUTTON_LEFT && !mouseDown) {
+                mouseDown = true;
+                d->dispatchTouchBegan(0, p);
+            }
+            break;
+        }
+        case SDL_MOUSEBUTTONUP: {
+            Vec2 p = toDesign(e.button.x, e.button.y);
+            auto button = e.button.button == SDL_BUTTON_RIGHT    ? EventMouse::MouseButton::BUTTON_RIGHT
+                          : e.button.button == SDL_BUTTON_MIDDLE ? EventMouse::MouseButton::BUTTON_MIDDLE
+                                                                 : EventMouse::MouseButton::BUTTON_LEFT;
+            d->dispatchMouse(EventMouse::MouseEventType::MOUSE_UP, p, button);
+            if (e.button.button == SDL_BUTTON_LEFT && mouseDown) {
+                mouseDown = false;
+                d->dispatchTouchEnded(0, p);
+            }
+            break;
+        }
+        case SDL_MOUSEMOTION: {
+            Vec2 p = toDesign(e.motion.x, e.motion.y);
+            d->dispatchMouse(EventMouse::MouseEventType::MOUSE_MOVE, p, EventMouse::MouseButton::BUTTON_UNSET);
+            if (mouseDown) d->dispatchTouchMoved(0, p);
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            int mx = 0, my = 0;
+            SDL_GetMouseState(&mx, &my);
+            d->dispatchMouse(EventMouse::MouseEventType::MOUSE_SCROLL, toDesign(mx, my),
+                             EventMouse::MouseButton::BUTTON_UNSET, float(e.wheel.x), float(e.wheel.y));
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (e.key.repeat) break;
+            KeyCode code = mapKey(e.key.keysym.sym);
+            if (code != KeyCode::KEY_NONE) d->dispatchKey(code, e.type == SDL_KEYDOWN);
+            break;
+        }
+        default: break;
+        }
+    }
+
+    int run() {
+        FileUtils::getInstance()->addSearchPath(opt.assetsDir.empty() ? VEXO_DEFAULT_ASSETS : opt.assetsDir, true);
+        if (!opt.dataDir.empty()) FileUtils::getInstance()->setWritablePath(opt.dataDir);
+        registerHostMethods(opt.platformVersion);
+
+        Uint32 flags = SDL_INIT_EVENTS | SDL_INIT_TIMER;
+        if (!opt.headless) flags |= SDL_INIT_VIDEO;
+        if (SDL_Init(flags) != 0) {
+            std::fprintf(stderr, "vexo: cannot start SDL: %s\n", SDL_GetError());
+            if (!opt.headless)
+                std::fprintf(stderr, "vexo: no display? run it under xvfb-run, or with --headless\n");
+            return 1;
+        }
+
+        app.initGLContextAttrs();
+
+        int w = opt.windowWidth, h = opt.windowHeight;
+        if (opt.headless) {
+            renderer = SdlRenderer::createOffscreen(w, h);
+        } else {
+            window = SDL_CreateWindow("Vexo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+            if (!window) {
+                std::fprintf(stderr, "vexo: cannot open a window: %s\n", SDL_GetError());
+                SDL_Quit();
+                return 1;
+            }
+            SDL_SetWindowMinimumSize(window, 160, 284);
+            renderer = SdlRenderer::createForWindow(window);
+            if (renderer && !opt.screenshot.empty()) renderer->setKeepPresentedFrame(true);
+        }
+        if (!renderer) {
+            std::fprintf(stderr, "vexo: cannot create a renderer\n");
+            if (window) SDL_DestroyWindow(window);
+            SDL_Quit();
+            return 1;
+        }
+        if (!opt.headless) AudioEngine::setInstance(SdlAudioEngine::create().release());
+
+        // The host makes the view, so the launch hook keeps it as it is.
+        view = DesktopView::create("Vexo", float(w), float(h));
+        view->retain();
+        Director* director = Director::getInstance();
+        director->setOpenGLView(view);
+        director->setRenderer(renderer.get());
+
+        int status = 0;
+        if (!app.applicationDidFinishLaunching()) {
+            log("[Host] the launch hook failed");
+            status = 1;
+            quit = true;
+        }
+
+        Uint64 last = SDL_GetPerformanceCounter();
+        const double freq = double(SDL_GetPerformanceFrequency());
+        int framesRun = 0;
+        while (!quit) {
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) handle(e);
+            if (quit || director->isEnded() || view->ended()) break;
+            if (!director->isAnimationRunning()) {
+                // In the background: no frames, just wait for the window to come back.
+                SDL_WaitEventTimeout(nullptr, 100);
+                last = SDL_GetPerformanceCounter();
+                continue;
+            }
+            renderer->setViewportFromView(*view);
+            if (opt.headless) {
+                director->stepFrame();
+            } else {
+                Uint64 now = SDL_GetPerformanceCounter();
+                director->mainLoop(float(double(now - last) / freq));
+                last = now;
+            }
+            ++framesRun;
+            if (opt.frames >= 0 && framesRun >= opt.frames) break;
+        }
+
+        if (!opt.screenshot.empty()) {
+            if (framesRun == 0 || !renderer->savePng(opt.screenshot)) {
+                std::fprintf(stderr, "vexo: cannot save the screenshot %s\n", opt.screenshot.c_str());
+                status = 1;
+            } else {
+                log("[Host] screenshot %s", opt.screenshot.c_str());
+            }
+        }
+
+        if (!director->isEnded()) director->end();
+        AudioEngine::getInstance()->end();
+        Director::destroyInstance();
+        view->release();
+        renderer.reset();
+        if (window) SDL_DestroyWindow(window);
+        AudioEngine::setInstance(nullptr);
+        SDL_Quit();
+        return status;
+    }
+};
+
+} // namespace
+
+int parseOptions(int argc, char** argv, Options& out) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](const char* name, std::string& v) {
+            if (i + 1 >= argc) return false;
+            v = argv[++i];
+            (void)name;
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (a == "--headless") {
+            out.headless = true;
+        } else if (a == "--assets") {
+            if (!value("--assets", v) || v.empty()) return usageError("--assets needs a folder");
+            out.assetsDir = v;
+        } else if (a == "--data") {
+            if (!value("--data", v) || v.empty()) return usageError("--data needs a folder");
+            out.dataDir = v;
+        } else if (a == "--platform-version") {
+            if (!value(a.c_str(), v) || !parseInt(v.c_str(), out.platformVersion))
+                return usageError("--platform-version needs a whole number");
+        } else if (a == "--window") {
+            if (!value(a.c_str(), v) || !parseSize(v, out.windowWidth, out.windowHeight))
+                return usageError("--window needs a size such as 384x682");
+        } else if (a == "--frames") {
+            if (!value(a.c_str(), v) || !parseInt(v.c_str(), out.frames) || out.frames < 1)
+                return usageError("--frames needs a number of frames, at least 1");
+        } else if (a == "--screenshot") {
+            if (!value(a.c_str(), v) || v.empty()) return usageError("--screenshot needs a file name");
+            out.screenshot = v;
+        } else {
+            return usageError("unknown option '" + a + "'");
+        }
+    }
+    if (!out.screenshot.empty() && out.frames < 0) return usageError("--screenshot needs --frames");
+    return -1;
+}
+
+int runHost(Application& app, const Options& options) {
+    Host host(app, options);
+    return host.run();
+}
+
+} // namespace vexo_desktop

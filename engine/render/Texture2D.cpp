@@ -1,0 +1,36 @@
+#include "render/Texture2D.h"
+
+#include <utility>
+
+#include "base/Log.h"
+
+namespace fennel2d {
+
+Texture2D* Texture2D::createWithPixels(int width, int height, std::vector<uint8_t> rgba) {
+    auto* tex = new Texture2D();
+    if (!tex->initWithPixels(width, height, std::move(rgba))) {
+        delete tex;
+        return nullptr;
+    }
+    tex->autorelease();
+    return tex;
+}
+
+bool Texture2D::initWithPixels(int width, int height, std::vector<uint8_t> rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() != size_t(width) * size_t(height) * 4) {
+        log("[Texture2D] bad picture: %dx%d with %zu bytes", width, height, rgba.size());
+        return false;
+    }
+    _width = width;
+    _height = height;
+    _pixels = std::move(rgba);
+    markDirty();
+    return true;
+}
+
+Texture2D::~Texture2D() {
+    if (backendHandle && backendDeleter) backendDeleter(backendHandle);
+    backendHandle = nullptr;
+}
+
+} // namespace fennel2d

@@ -1,0 +1,505 @@
+#include "render/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/GLView.h"
+#include "base/Log.h"
+#include "media/Image.h"
+#include "render/Texture2D.h"
+
+namespace fennel2d {
+
+// What a Texture2D's backendHandle points at while this backend holds it.
+struct SdlRenderer::Owned {
+    SdlRenderer* owner = nullptr;
+    Texture2D* texture = nullptr;
+    SDL_Texture* sdl = nullptr;
+    // Last state set on the SDL texture, to skip redundant calls.
+    Color4B mod = Color4B::WHITE;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+};
+
+namespace {
+
+SDL_BlendMode toSdl(const BlendFunc& b) {
+    switch (b.mode) {
+    case BlendFunc::ADDITIVE: return SDL_BLENDMODE_ADD;
+    case BlendFunc::DISABLE: return SDL_BLENDMODE_NONE;
+    // Textures hold straight alpha, so both alpha modes blend the same way.
+    default: return SDL_BLENDMODE_BLEND;
+    }
+}
+
+// First format with alpha the renderer takes natively, so blits need no conversion.
+uint32_t pickTextureFormat(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) == 0) {
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+            Uint32 f = info.texture_formats[i];
+            if (SDL_ISPIXELFORMAT_ALPHA(f) && !SDL_ISPIXELFORMAT_FOURCC(f) && SDL_BYTESPERPIXEL(f) == 4) return f;
+        }
+    }
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
+bool nearZero(float v, float scale) { return std::fabs(v) <= 1e-5f * scale; }
+
+} // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bool preferSoftware) {
+    if (!window) {
+        log("[SdlRenderer] no window");
+        return nullptr;
+    }
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+    r->_window = window;
+    if (!preferSoftware)
+        r->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r->_renderer) {
+        if (!preferSoftware) log("[SdlRenderer] no accelerated renderer (%s); using software", SDL_GetError());
+        r->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!r->_renderer) {
+        log("[SdlRenderer] cannot create a renderer: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    r->_software = SDL_GetRendererInfo(r->_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    r->_textureFormat = pickTextureFormat(r->_renderer);
+    r->setDesignSize(r->_designSize);
+    return r;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height) {
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
+        log("[SdlRenderer] bad offscreen size %dx%d", width, height);
+        return nullptr;
+    }
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+    r->_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!r->_surface) {
+        log("[SdlRenderer] cannot create an offscreen surface: %s", SDL_GetError());
+        return nullptr;
+    }
+    r->_renderer = SDL_CreateSoftwareRenderer(r->_surface);
+    if (!r->_renderer) {
+        log("[SdlRenderer] cannot create a software renderer: %s", SDL_GetError());
+        return nullptr;
+    }
+    r->_software = true;
+    r->_textureFormat = pickTextureFormat(r->_renderer);
+    r->setDesignSize(r->_designSize);
+    return r;
+}
+
+SdlRenderer::~SdlRenderer() {
+    // Textures outlive their renderer: drop their handles now.
+    for (Texture2D* t : _uploaded) {
+        auto* o = static_cast<Owned*>(t->backendHandle);
+        if (o) {
+            SDL_DestroyTexture(o->sdl);
+            delete o;
+        }
+        t->backendHandle = nullptr;
+        t->backendDeleter = nullptr;
+        t->backendVersion = 0;
+    }
+    _uploaded.clear();
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_surface) SDL_FreeSurface(_surface);
+}
+
+int SdlRenderer::getOutputWidth() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return w;
+}
+
+int SdlRenderer::getOutputHeight() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return h;
+}
+
+void SdlRenderer::setDesignSize(const Size& designSize) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    if (designSize.width <= 0 || designSize.height <= 0 || w <= 0 || h <= 0) return;
+    float scale = std::min(float(w) / designSize.width, float(h) / designSize.height);
+    float vw = designSize.width * scale, vh = designSize.height * scale;
+    setViewport(Rect((float(w) - vw) / 2, (float(h) - vh) / 2, vw, vh), designSize);
+    _autoFit = true;
+    _fitW = w;
+    _fitH = h;
+}
+
+void SdlRenderer::setViewportFromView(const GLView& view) {
+    Rect vp = view.getViewportInFrame();
+    Size frame = view.getFrameSize();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    // The output may have more pixels than the window has points (high DPI).
+    float rx = frame.width > 0 ? float(w) / frame.width : 1.0f;
+    float ry = frame.height > 0 ? float(h) / frame.height : 1.0f;
+    setViewport(Rect(vp.origin.x * rx, vp.origin.y * ry, vp.size.width * rx, vp.size.height * ry),
+                view.getDesignResolutionSize());
+}
+
+void SdlRenderer::setViewport(const Rect& viewport, const Size& designSize) {
+    if (designSize.width <= 0 || designSize.height <= 0) return;
+    _viewport = viewport;
+    _designSize = designSize;
+    _autoFit = false;
+    _scale = viewport.size.width / designSize.width;
+}
+
+void SdlRenderer::forget(Texture2D* texture) {
+    auto it = std::find(_uploaded.begin(), _uploaded.end(), texture);
+    if (it != _uploaded.end()) {
+        *it = _uploaded.back();
+        _uploaded.pop_back();
+    }
+}
+
+SDL_Texture* SdlRenderer::textureFor(Texture2D* texture) {
+    auto* o = static_cast<Owned*>(texture->backendHandle);
+    if (o && o->owner != this) {
+        // Uploaded by another renderer: hand it over to this one.
+        if (texture->backendDeleter) texture->backendDeleter(texture->backendHandle);
+        texture->backendHandle = nullptr;
+        texture->backendDeleter = nullptr;
+        o = nullptr;
+    }
+    if (o && texture->backendVersion == texture->getVersion()) return o->sdl;
+
+    const int w = texture->getPixelsWide(), h = texture->getPixelsHigh();
+    if (w <= 0 || h <= 0) return nullptr;
+    if (!o) {
+        SDL_Texture* sdl = SDL_CreateTexture(_renderer, _textureFormat, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!sdl) {
+            log("[SdlRenderer] cannot create a %dx%d texture: %s", w, h, SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        o = new Owned();
+        o->owner = this;
+        o->texture = texture;
+        o->sdl = sdl;
+        texture->backendHandle = o;
+        texture->backendDeleter = [](void* handle) {
+            auto* owned = static_cast<Owned*>(handle);
+            if (owned->owner) owned->owner->forget(owned->texture);
+            SDL_DestroyTexture(owned->sdl);
+            delete owned;
+        };
+        _uploaded.push_back(texture);
+    }
+    const auto& pixels = texture->getPixels();
+    if (_textureFormat == SDL_PIXELFORMAT_RGBA32) {
+        SDL_UpdateTexture(o->sdl, nullptr, pixels.data(), w * 4);
+    } else {
+        _convert.resize(size_t(w) * size_t(h) * 4);
+        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4, _textureFormat, _convert.data(),
+                          w * 4);
+        SDL_UpdateTexture(o->sdl, nullptr, _convert.data(), w * 4);
+    }
+    texture->backendVersion = texture->getVersion();
+    ++_stats.uploads;
+    return o->sdl;
+}
+
+void SdlRenderer::beginFrame(const Color4B& clearColor) {
+    _stats = Stats();
+    if (_autoFit) {
+        // The window may have been resized since the last frame.
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(_renderer, &w, &h);
+        if (w != _fitW || h != _fitH) setDesignSize(_designSize);
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, _borderColor.r, _borderColor.g, _borderColor.b, _borderColor.a);
+    SDL_RenderClear(_renderer);
+    SDL_Rect vp{int(std::lround(_viewport.origin.x)), int(std::lround(_viewport.origin.y)),
+                int(std::lround(_viewport.size.width)), int(std::lround(_viewport.size.height))};
+    SDL_SetRenderDrawColor(_renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    SDL_RenderFillRect(_renderer, &vp);
+    // Nothing is drawn on the borders.
+    _clips.clear();
+    _clips.push_back(Rect(float(vp.x), float(vp.y), float(vp.w), float(vp.h)));
+    applyClip();
+}
+
+void SdlRenderer::applyClip() {
+    const Rect& c = _clips.back();
+    SDL_Rect r{int(std::lround(c.origin.x)), int(std::lround(c.origin.y)), int(std::lround(c.size.width)),
+               int(std::lround(c.size.height))};
+    if (r.w <= 0 || r.h <= 0) {
+        // SDL takes an empty rectangle as "no clipping"; clip to one pixel
+        // off the output instead, and drawQuad skips drawing anyway.
+        r = SDL_Rect{-2, -2, 1, 1};
+    }
+    SDL_RenderSetClipRect(_renderer, &r);
+}
+
+void SdlRenderer::pushClip(const Rect& worldRect) {
+    const Rect& top = _clips.empty() ? _viewport : _clips.back();
+    float x0 = std::max(px(worldRect.getMinX()), top.getMinX());
+    float x1 = std::min(px(worldRect.getMaxX()), top.getMaxX());
+    float y0 = std::max(py(worldRect.getMaxY()), top.getMinY());
+    float y1 = std::min(py(worldRect.getMinY()), top.getMaxY());
+    _clips.push_back(Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)));
+    applyClip();
+}
+
+void SdlRenderer::popClip() {
+    if (_clips.size() <= 1) {
+        log("[SdlRenderer] popClip without pushClip");
+        return;
+    }
+    _clips.pop_back();
+    applyClip();
+}
+
+void SdlRenderer::drawQuad(const QuadCommand& cmd) {
+    if (_clips.empty() || _clips.back().size.width <= 0 || _clips.back().size.height <= 0) return;
+    if (cmd.size.width == 0 || cmd.size.height == 0 || cmd.color.a == 0) return;
+    if (!cmd.texture) {
+        fillQuad(cmd);
+        return;
+    }
+    SDL_Texture* tex = textureFor(cmd.texture);
+    if (!tex) return;
+    auto* o = static_cast<Owned*>(cmd.texture->backendHandle);
+    if (o->mod.r != cmd.color.r || o->mod.g != cmd.color.g || o->mod.b != cmd.color.b) {
+        SDL_SetTextureColorMod(tex, cmd.color.r, cmd.color.g, cmd.color.b);
+    }
+    if (o->mod.a != cmd.color.a) SDL_SetTextureAlphaMod(tex, cmd.color.a);
+    o->mod = cmd.color;
+    SDL_BlendMode blend = toSdl(cmd.blend);
+    if (o->blend != blend) {
+        SDL_SetTextureBlendMode(tex, blend);
+        o->blend = blend;
+    }
+
+    const AffineTransform& m = cmd.transform;
+    const float uu = m.a * m.a + m.b * m.b, vv = m.c * m.c + m.d * m.d;
+    const float big = std::max(uu, vv);
+    const bool axisAligned = nearZero(m.b, std::sqrt(big)) && nearZero(m.c, std::sqrt(big));
+    const bool similar = std::fabs(uu - vv) <= 1e-4f * big && std::fabs(m.a * m.c + m.b * m.d) <= 1e-4f * big;
+    if (!axisAligned && !similar) {
+        geometryQuad(cmd, tex);
+        return;
+    }
+
+    bool flipX = cmd.flipX, flipY = cmd.flipY;
+    float kx, ky, angle = 0;
+    if (axisAligned) {
+        kx = std::fabs(m.a);
+        ky = std::fabs(m.d);
+        if (m.a < 0) flipX = !flipX;
+        if (m.d < 0) flipY = !flipY;
+    } else {
+        kx = ky = std::sqrt(uu);
+        // A mirrored transform is a rotation of the picture flipped upside down.
+        if (m.a * m.d - m.b * m.c < 0) flipY = !flipY;
+        // World angles run counter-clockwise; SDL's run clockwise on screen.
+        angle = -std::atan2(m.b, m.a) * 57.29577951f;
+    }
+    const float w = cmd.size.width, h = cmd.size.height;
+    Vec2 centre = m.apply(Vec2(w / 2, h / 2));
+    const float cx = px(centre.x), cy = py(centre.y);
+    float dw = w * kx * _scale, dh = h * ky * _scale;
+    const Rect& tr = cmd.textureRect;
+    SDL_Rect src;
+    int sdlFlip = SDL_FLIP_NONE;
+    if (cmd.textureRotated) {
+        // Stored turned clockwise: draw the stored region turned back.
+        src = SDL_Rect{int(tr.origin.x), int(tr.origin.y), int(std::lround(tr.size.height)),
+                       int(std::lround(tr.size.width))};
+        std::swap(dw, dh);
+        angle -= 90;
+        if (flipX) sdlFlip |= SDL_FLIP_VERTICAL;
+        if (flipY) sdlFlip |= SDL_FLIP_HORIZONTAL;
+    } else {
+        src = SDL_Rect{int(tr.origin.x), int(tr.origin.y), int(std::lround(tr.size.width)),
+                       int(std::lround(tr.size.height))};
+        if (flipX) sdlFlip |= SDL_FLIP_HORIZONTAL;
+        if (flipY) sdlFlip |= SDL_FLIP_VERTICAL;
+    }
+    SDL_FRect dst{cx - dw / 2, cy - dh / 2, dw, dh};
+    // Whole-pixel output when unrotated keeps neighbouring tiles from gaps.
+    if (angle == 0) {
+        float x0 = std::round(dst.x), y0 = std::round(dst.y);
+        dst.w = std::round(dst.x + dst.w) - x0;
+        dst.h = std::round(dst.y + dst.h) - y0;
+        dst.x = x0;
+        dst.y = y0;
+    }
+    if (angle == 0 && sdlFlip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(_renderer, tex, &src, &dst);
+    else
+        SDL_RenderCopyExF(_renderer, tex, &src, &dst, double(angle), nullptr, SDL_RendererFlip(sdlFlip));
+    ++_stats.copies;
+}
+
+void SdlRenderer::geometryQuad(const QuadCommand& cmd, SDL_Texture* tex) {
+    const float w = cmd.size.width, h = cmd.size.height;
+    const Vec2 local[4] = {Vec2(0, 0), Vec2(w, 0), Vec2(w, h), Vec2(0, h)};
+    const float tw = tex ? float(cmd.texture->getPixelsWide()) : 1.0f;
+    const float th = tex ? float(cmd.texture->getPixelsHigh()) : 1.0f;
+    const Rect& r = cmd.textureRect;
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        Vec2 p = cmd.transform.apply(local[i]);
+        v[i].position = SDL_FPoint{px(p.x), py(p.y)};
+        v[i].color = SDL_Color{cmd.color.r, cmd.color.g, cmd.color.b, cmd.color.a};
+        // Picture coordinates 0..1, top-left origin.
+        float u = local[i].x / w, t = 1.0f - local[i].y / h;
+        if (cmd.flipX) u = 1 - u;
+        if (cmd.flipY) t = 1 - t;
+        float sx, sy;
+        if (cmd.textureRotated) {
+            sx = r.origin.x + (1 - t) * r.size.height;
+            sy = r.origin.y + u * r.size.width;
+        } else {
+            sx = r.origin.x + u * r.size.width;
+            sy = r.origin.y + t * r.size.height;
+        }
+        v[i].tex_coord = SDL_FPoint{sx / tw, sy / th};
+    }
+    static const int idx[6] = {0, 1, 2, 0, 2, 3};
+    if (!tex) SDL_SetRenderDrawBlendMode(_renderer, toSdl(cmd.blend));
+    SDL_RenderGeometry(_renderer, tex, v, 4, idx, 6);
+    ++_stats.geometry;
+}
+
+void SdlRenderer::fillQuad(const QuadCommand& cmd) {
+    const AffineTransform& m = cmd.transform;
+    float scale = std::max(std::fabs(m.a) + std::fabs(m.b), std::fabs(m.c) + std::fabs(m.d));
+    if (nearZero(m.b, scale) && nearZero(m.c, scale)) {
+        Vec2 p0 = m.apply(Vec2(0, 0)), p1 = m.apply(Vec2(cmd.size.width, cmd.size.height));
+        float x0 = px(std::min(p0.x, p1.x)), x1 = px(std::max(p0.x, p1.x));
+        float y0 = py(std::max(p0.y, p1.y)), y1 = py(std::min(p0.y, p1.y));
+        SDL_FRect r{x0, y0, x1 - x0, y1 - y0};
+        SDL_SetRenderDrawBlendMode(_renderer, cmd.color.a == 255 ? SDL_BLENDMODE_NONE : toSdl(cmd.blend));
+        SDL_SetRenderDrawColor(_renderer, cmd.color.r, cmd.color.g, cmd.color.b, cmd.color.a);
+        SDL_RenderFillRectF(_renderer, &r);
+        ++_stats.copies;
+        return;
+    }
+    geometryQuad(cmd, nullptr);
+}
+
+void SdlRenderer::drawTriangles(const TrianglesCommand& cmd) {
+    if (_clips.empty() || _clips.back().size.width <= 0 || _clips.back().size.height <= 0) return;
+    if (cmd.vertices.empty()) return;
+    SDL_Texture* tex = nullptr;
+    if (cmd.texture) {
+        tex = textureFor(cmd.texture);
+        if (!tex) return;
+        auto* o = static_cast<Owned*>(cmd.texture->backendHandle);
+        if (o->mod != Color4B::WHITE) {
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+            o->mod = Color4B::WHITE;
+        }
+        SDL_BlendMode blend = toSdl(cmd.blend);
+        if (o->blend != blend) {
+            SDL_SetTextureBlendMode(tex, blend);
+            o->blend = blend;
+        }
+    } else {
+        SDL_SetRenderDrawBlendMode(_renderer, toSdl(cmd.blend));
+    }
+    std::vector<SDL_Vertex> v(cmd.vertices.size());
+    for (size_t i = 0; i < v.size(); ++i) {
+        const Vertex& s = cmd.vertices[i];
+        v[i].position = SDL_FPoint{px(s.position.x), py(s.position.y)};
+        v[i].color = SDL_Color{s.color.r, s.color.g, s.color.b, s.color.a};
+        v[i].tex_coord = SDL_FPoint{s.texCoord.x, s.texCoord.y};
+    }
+    std::vector<int> idx;
+    idx.reserve(cmd.indices.size());
+    for (uint16_t i : cmd.indices) {
+        // An index past the vertices would make SDL read out of bounds.
+        if (i >= v.size()) {
+            log("[SdlRenderer] triangle index %u beyond %zu vertices", unsigned(i), v.size());
+            return;
+        }
+        idx.push_back(int(i));
+    }
+    if (idx.empty() && v.size() % 3 != 0) {
+        log("[SdlRenderer] %zu vertices do not make whole triangles", v.size());
+        return;
+    }
+    SDL_RenderGeometry(_renderer, tex, v.data(), int(v.size()), idx.empty() ? nullptr : idx.data(), int(idx.size()));
+    ++_stats.geometry;
+}
+
+void SdlRenderer::endFrame() {
+    if (_window) {
+        if (_keepFrame) readOutput(_kept, _keptW, _keptH);
+        SDL_RenderPresent(_renderer);
+    } else {
+        SDL_RenderFlush(_renderer);
+    }
+}
+
+bool SdlRenderer::readOutput(std::vector<uint8_t>& rgba, int& width, int& height) const {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    rgba.resize(size_t(w) * size_t(h) * 4);
+    // SDL's read-back excludes the clip; read the whole output.
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(_renderer, &clip);
+    bool clipped = SDL_RenderIsClipEnabled(_renderer);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    int rc = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4);
+    if (clipped) SDL_RenderSetClipRect(_renderer, &clip);
+    if (rc != 0) {
+        log("[SdlRenderer] cannot read the frame: %s", SDL_GetError());
+        return false;
+    }
+    width = w;
+    height = h;
+    return true;
+}
+
+bool SdlRenderer::readPixels(std::vector<uint8_t>& rgba, int& width, int& height) const {
+    if (_window && _keepFrame && !_kept.empty()) {
+        rgba = _kept;
+        width = _keptW;
+        height = _keptH;
+        return true;
+    }
+    return readOutput(rgba, width, height);
+}
+
+Color4B SdlRenderer::getPixel(int x, int y) const {
+    std::vector<uint8_t> px;
+    int w = 0, h = 0;
+    if (!readPixels(px, w, h) || x < 0 || y < 0 || x >= w || y >= h) return Color4B(0, 0, 0, 0);
+    const uint8_t* p = &px[(size_t(y) * size_t(w) + size_t(x)) * 4];
+    return Color4B(p[0], p[1], p[2], p[3]);
+}
+
+bool SdlRenderer::savePng(const std::string& path) const {
+    std::vector<uint8_t> px;
+    int w = 0, h = 0;
+    if (!readPixels(px, w, h)) {
+        log("[SdlRenderer] %s: no frame to save", path.c_str());
+        return false;
+    }
+    std::string err;
+    if (!Image::savePng(path, px.data(), w, h, &err)) {
+        log("[SdlRenderer] %s: %s", path.c_str(), err.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace fennel2d

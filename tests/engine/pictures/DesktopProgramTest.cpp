@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "PictureTestSupport.h"
+#include "media/Image.h"
+
+using picture_test::TempDir;
+
+namespace {
+
+struct Result {
+    int status = -1;
+    std::string output;  // stdout and stderr
+};
+
+std::string quote(const std::string& s) { return "'" + s + "'"; }
+
+Result runVexo(const std::string& args) {
+    const std::string cmd = quote(std::string(VEXO_BINARY_DIR) + "/vexo") + " " + args + " 2>&1";
+    Result r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
+    int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+} // namespace
+
+TEST(DesktopProgram, HeadlessRunSavesTheLastFrame) {
+    TempDir dir;
+    const std::string shot = dir.file("shot.png");
+    Result r = runVexo("--headless --frames 3 --data " + quote(dir.file("data")) + " --screenshot " + quote(shot));
+    ASSERT_EQ(r.status, 0) << r.output;
+    fennel2d::Image img;
+    ASSERT_TRUE(img.initWithImageFile(shot)) << r.output;
+    EXPECT_EQ(img.getWidth(), 384);
+    EXPECT_EQ(img.getHeight(), 682);
+    // Something was drawn: a frame of one colour would mean an empty scene.
+    std::set<uint32_t> colours;
+    const auto& px = img.getData();
+    for (size_t i = 0; i < px.size(); i += 4 * 97)
+        colours.insert(uint32_t(px[i]) << 16 | uint32_t(px[i + 1]) << 8 | px[i + 2]);
+    EXPECT_GT(colours.size(), 10u);
+
+    // Another size keeps the design area's aspect, with borders.
+    const std::string wide = dir.file("wide.png");
+    r = runVexo("--headless --frames 1 --window 800x600 --data " + quote(dir.file("data")) + " --screenshot " +
+                quote(wide));
+    ASSERT_EQ(r.status, 0) << r.output;
+    fennel2d::Image img2;
+    ASSERT_TRUE(img2.initWithImageFile(wide));
+    EXPECT_EQ(img2.getWidth(), 800);
+    const uint8_t* corner = &img2.getData()[0];
+    EXPECT_EQ(corner[0] + corner[1] + corner[2], 0) << "the border left of the design area is black";
+}
+
+TEST(DesktopProgram, WrongOptionsAreUsageErrorsWithStatusTwo) {
+    const std::vector<std::string> cases = {
+        "--bogus",
+        "--window",
+        "--window 12by40",
+        "--window 0x0",
+        "--frames -3",
+        "--frames many",
+        "--platform-version 1.5",
+        "--screenshot only.png",
+        "stray-argument",
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args);
+        Result r = runVexo(args);
+        EXPECT_EQ(r.status, 2) << r.output;
+        EXPECT_NE(r.output.find("usage: vexo"), std::string::npos) << r.output;
+    }
+    Result help = runVexo("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("--platform-version"), std::string::npos);
+}
