@@ -40,7 +40,6 @@ TEST_F(StatisticsScreen, ANewPlayerSeesZerosLevelOneAndNoMinutes) {
     AchivementScene* stats = open();
     ASSERT_NE(stats, nullptr);
     EXPECT_EQ(values(stats), (std::vector<std::string>{"0", "0", "0", "1", "0", "0", "0min", "0", "0"}));
-    EXPECT_TRUE(missingLines().empty()) << missingLines().front();
     EXPECT_TRUE(m_log.contains("AchivementScene: transition did finish"));
 }
 

@@ -67,6 +67,9 @@ void AppHarness::SetUp() {
 }
 
 void AppHarness::TearDown() {
+    if (!m_missingExpected) {
+        for (const std::string& line : missingLines()) ADD_FAILURE() << "logged: " << line;
+    }
     Director::destroyInstance();
     delete m_app;
     m_app = nullptr;
@@ -110,6 +113,8 @@ void AppHarness::backKey() {
 std::vector<std::string> AppHarness::missingLines() const {
     std::vector<std::string> found;
     for (const std::string& line : m_log.lines()) {
+        // A host without some method is not a missing file.
+        if (line.rfind("[HostBridge]", 0) == 0) continue;
         std::string lower = line;
         std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
         bool missing = false;

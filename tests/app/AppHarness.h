@@ -54,8 +54,10 @@ protected:
     void tap(fennel2d::Node* node);
     void backKey();
 
-    // Lines of the log that name a missing frame or file.
+    // Lines of the log that name a missing frame or file. Every test fails on
+    // one unless it sets m_missingExpected.
     std::vector<std::string> missingLines() const;
+    bool m_missingExpected = false;
     // A copy of the generated assets with some files left out, as symlinks.
     std::string assetsWithout(const std::vector<std::string>& leftOut);
 

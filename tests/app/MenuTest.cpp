@@ -55,7 +55,6 @@ TEST_F(AppHarness, SplashLastsHalfASecondThenFadesHalfASecondIntoTheMenu) {
     EXPECT_NE(screen<MenuScene>(), nullptr);
     EXPECT_TRUE(m_log.contains("MenuScene: transition did finish"));
     EXPECT_TRUE(m_log.contains("~SplashScene"));
-    EXPECT_TRUE(missingLines().empty()) << missingLines().front();
 }
 
 TEST_F(MenuHarness, MenuMusicAndTheTwoSwitchesPersist) {
@@ -96,7 +95,6 @@ TEST_F(MenuHarness, MenuMusicAndTheTwoSwitchesPersist) {
     UserDefault::destroyInstance();
     EXPECT_TRUE(Config::isMusicOn());
     EXPECT_FALSE(Config::isSoundOn());
-    EXPECT_TRUE(missingLines().empty()) << missingLines().front();
 }
 
 TEST_F(MenuHarness, ARebuiltMenuRestartsItsTrackAndObeysTheMusicSwitch) {
@@ -370,5 +368,4 @@ TEST_F(MenuHarness, StatisticsButtonOpensTheStatisticsScreen) {
     framesUntil([&] { return screen<AchivementScene>() != nullptr; }, 20);
     EXPECT_NE(screen<AchivementScene>(), nullptr);
     EXPECT_TRUE(m_log.contains("MenuScene deconstructor end"));
-    EXPECT_TRUE(missingLines().empty()) << missingLines().front();
 }

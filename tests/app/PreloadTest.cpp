@@ -77,7 +77,6 @@ TEST_F(AppHarness, NewVersionDecodesOneSheetPerFrameBehindTheBar) {
         const std::string name = entry.path().filename().string();
         EXPECT_TRUE(entry.path().extension() == ".png" || name == "UserDefault.xml") << name;
     }
-    EXPECT_TRUE(missingLines().empty()) << missingLines().front();
 }
 
 // A PNG left from an earlier version, even a cut-off one, is replaced.
@@ -97,6 +96,7 @@ TEST_F(AppHarness, DecodingOverwritesOldFiles) {
 
 TEST_F(AppHarness, AMissingWebpIsSkippedAndTheBarStillFills) {
     setAssetsRoot(assetsWithout({"images/worlds.webp"}));
+    m_missingExpected = true;
     setHostVersion(3);
     launch();
     frames(15);
@@ -109,4 +109,6 @@ TEST_F(AppHarness, AMissingWebpIsSkippedAndTheBarStillFills) {
     EXPECT_EQ(GameConfig::getPlatformVersion(), 3);
     frames(1);
     EXPECT_NE(screen<SplashScene>(), nullptr);
+    EXPECT_FALSE(missingLines().empty());
+    for (const std::string& line : missingLines()) EXPECT_NE(line.find("worlds.webp"), std::string::npos) << line;
 }

@@ -93,7 +93,6 @@ TEST_F(AppHarness, SameVersionShowsTheSplashOnTheSecondFrameWithoutDecoding) {
     for (const auto& entry : std::filesystem::directory_iterator(m_writable)) {
         EXPECT_NE(entry.path().extension(), ".png") << entry.path();
     }
-    EXPECT_TRUE(missingLines().empty()) << missingLines().front();
 }
 
 // No host answering the version query reads -1, the stored default: nothing
