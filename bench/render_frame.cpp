@@ -1,11 +1,13 @@
 // One 640x1136 frame offscreen through SDL's software renderer: a full-screen
 // background, 300 sprites from one sheet (a third stored rotated in it) and
-// 10 text labels. Drawn once through fennel2d (scene graph, Director frame,
+// 10 TrueType labels. Drawn once through fennel2d (scene graph, Director frame,
 // SdlRenderer) and once with plain SDL calls as a hand-written game would:
 // the floor.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
@@ -17,6 +19,8 @@
 
 #include "base/Director.h"
 #include "base/Log.h"
+#include "labels/Label.h"
+#include "labels/sdl/SdlFontRasterizer.h"
 #include "media/Image.h"
 #include "nodes/Scene.h"
 #include "render/Texture2D.h"
@@ -92,21 +96,25 @@ Picture sheet(std::vector<SheetFrame>& frames) {
     return p;
 }
 
-// A label's picture: white blocks for glyphs on transparency, as a TrueType
-// label's texture would be.
-Picture label(int index) {
-    const int w = 320, h = 40;
-    Picture p{w, h, std::vector<uint8_t>(size_t(w) * h * 4, 0)};
-    for (int c = 0; c < 14; ++c)
-        for (int y = 8; y < 32; ++y)
-            for (int x = c * 22 + 2; x < c * 22 + 18; ++x) {
-                if ((x + y + index) % 5 == 0) continue;
-                uint8_t* q = &p.rgba[(size_t(y) * w + x) * 4];
-                q[0] = q[1] = q[2] = 255;
-                q[3] = 230;
-            }
-    return p;
+const char* kLabelTexts[kLabels] = {"Score 1234567", "Level 12", "Best 98765", "Combo x4", "Stars 3 / 3",
+                                    "Time 01:23", "Lives 2", "Arcade", "Adventure", "Puzzle 7-12"};
+
+Label* makeLabel(int i) {
+    Label* l = Label::createWithTTF(kLabelTexts[i], VEXO_TTF_FONT, 30);
+    l->setTextColor(Color4B(255, 240, 200, 255));
+    return l;
 }
+
+// What a hand-written game gets from its text renderer: the same rasterised
+// picture the label draws.
+Picture label(int index) {
+    Label* l = makeLabel(index);
+    Texture2D* t = l->getTextTexture();
+    if (!t) return Picture{1, 1, std::vector<uint8_t>(4, 0)};
+    return Picture{t->getPixelsWide(), t->getPixelsHigh(), t->getPixels()};
+}
+
+float labelY(int i) { return float(kH - 100 - i * 100); }
 
 struct Placement {
     float x, y;  // design units, centre
@@ -127,9 +135,11 @@ std::vector<Picture> g_labels;
 std::vector<Placement> g_place;
 // The last frame of each, RGBA, to check that both drew the same picture.
 std::vector<uint8_t> g_plainFrame, g_fennelFrame;
+std::pair<double, double> g_paired;  // fennel2d, plain medians in ms
 
 void prepare() {
     if (!g_place.empty()) return;
+    installSdlFontRasterizer();
     g_background = background();
     g_sheet = sheet(g_frames);
     for (int i = 0; i < kLabels; ++i) g_labels.push_back(label(i));
@@ -137,25 +147,41 @@ void prepare() {
 }
 
 // Plain SDL: textures made from surfaces the usual way, copies one by one.
-void BM_PlainSdl(benchmark::State& state) {
-    prepare();
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
-    auto upload = [&](const Picture& p) {
+struct PlainSdl {
+    SDL_Surface* target = nullptr;
+    SDL_Renderer* r = nullptr;
+    SDL_Texture* bg = nullptr;
+    SDL_Texture* sh = nullptr;
+    std::vector<SDL_Texture*> labels;
+
+    PlainSdl() {
+        prepare();
+        target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+        r = SDL_CreateSoftwareRenderer(target);
+        bg = upload(g_background);
+        sh = upload(g_sheet);
+        for (const auto& l : g_labels) labels.push_back(upload(l));
+    }
+    ~PlainSdl() {
+        for (auto* t : labels) SDL_DestroyTexture(t);
+        SDL_DestroyTexture(sh);
+        SDL_DestroyTexture(bg);
+        SDL_DestroyRenderer(r);
+        SDL_FreeSurface(target);
+    }
+    SDL_Texture* upload(const Picture& p) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(p.rgba.data()), p.w, p.h, 32,
                                                             p.w * 4, SDL_PIXELFORMAT_RGBA32);
-        SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+        // In the target's own pixel format, as a careful game would, so that
+        // blits need no channel shuffling: the fastest plain SDL can do.
+        SDL_Surface* native = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_Texture* t = SDL_CreateTextureFromSurface(r, native);
+        SDL_FreeSurface(native);
         SDL_FreeSurface(s);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         return t;
-    };
-    SDL_Texture* bg = upload(g_background);
-    SDL_Texture* sh = upload(g_sheet);
-    std::vector<SDL_Texture*> labels;
-    for (const auto& l : g_labels) labels.push_back(upload(l));
-    SDL_SetTextureBlendMode(bg, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureBlendMode(sh, SDL_BLENDMODE_BLEND);
-    for (auto* t : labels) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    for (auto _ : state) {
+    }
+    void draw() {
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
         SDL_RenderCopy(r, bg, nullptr, nullptr);
@@ -168,67 +194,110 @@ void BM_PlainSdl(benchmark::State& state) {
                 SDL_RenderCopy(r, sh, &f.region, &dst);
         }
         for (int i = 0; i < kLabels; ++i) {
-            SDL_Rect dst{160, 100 + i * 100, 320, 40};
+            const Picture& p = g_labels[size_t(i)];
+            SDL_Rect dst{320 - p.w / 2, kH - int(labelY(i)) - p.h / 2, p.w, p.h};
             SDL_RenderCopy(r, labels[size_t(i)], nullptr, &dst);
         }
         SDL_RenderFlush(r);
         benchmark::DoNotOptimize(target->pixels);
     }
-    g_plainFrame.resize(size_t(kW) * kH * 4);
-    SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, g_plainFrame.data(), kW * 4);
-    for (auto* t : labels) SDL_DestroyTexture(t);
-    SDL_DestroyTexture(sh);
-    SDL_DestroyTexture(bg);
-    SDL_DestroyRenderer(r);
-    SDL_FreeSurface(target);
-}
+    void read(std::vector<uint8_t>& out) {
+        out.resize(size_t(kW) * kH * 4);
+        SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), kW * 4);
+    }
+};
 
 Texture2D* texture(const Picture& p) { return Texture2D::createWithPixels(p.w, p.h, p.rgba); }
 
-void BM_Fennel2d(benchmark::State& state) {
-    prepare();
-    auto renderer = SdlRenderer::createOffscreen(kW, kH);
-    Director* director = Director::getInstance();
-    director->setRenderer(renderer.get());
+// The same picture as a fennel2d scene, drawn by Director frames.
+struct Fennel2d {
+    std::unique_ptr<SdlRenderer> renderer;
 
-    Scene* scene = Scene::create();
-    Sprite* bg = Sprite::createWithTexture(texture(g_background));
-    bg->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
-    scene->addChild(bg);
-    Texture2D* sheetTex = texture(g_sheet);
-    SpriteBatchNode* batch = SpriteBatchNode::createWithTexture(sheetTex, 100);
-    scene->addChild(batch);
-    std::vector<SpriteFrame*> frames;
-    for (const auto& f : g_frames)
-        frames.push_back(SpriteFrame::createWithTexture(
-            sheetTex, Rect(float(f.region.x), float(f.region.y), float(kFrameSide), float(kFrameSide)), f.rotated,
-            Vec2::ZERO, Size(float(kFrameSide), float(kFrameSide))));
-    for (const auto& p : g_place) {
-        Sprite* s = Sprite::createWithSpriteFrame(frames[size_t(p.frame)]);
-        s->setPosition(Vec2(p.x, p.y));
-        batch->addChild(s);
+    Fennel2d() {
+        prepare();
+        renderer = SdlRenderer::createOffscreen(kW, kH);
+        Director* director = Director::getInstance();
+        director->setRenderer(renderer.get());
+        Scene* scene = Scene::create();
+        Sprite* bg = Sprite::createWithTexture(texture(g_background));
+        bg->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+        scene->addChild(bg);
+        Texture2D* sheetTex = texture(g_sheet);
+        SpriteBatchNode* batch = SpriteBatchNode::createWithTexture(sheetTex, 100);
+        scene->addChild(batch);
+        std::vector<SpriteFrame*> frames;
+        for (const auto& f : g_frames)
+            frames.push_back(SpriteFrame::createWithTexture(
+                sheetTex, Rect(float(f.region.x), float(f.region.y), float(kFrameSide), float(kFrameSide)),
+                f.rotated, Vec2::ZERO, Size(float(kFrameSide), float(kFrameSide))));
+        for (const auto& p : g_place) {
+            Sprite* s = Sprite::createWithSpriteFrame(frames[size_t(p.frame)]);
+            s->setPosition(Vec2(p.x, p.y));
+            batch->addChild(s);
+        }
+        for (int i = 0; i < kLabels; ++i) {
+            Label* l = makeLabel(i);
+            // Whole pixels, as the plain loop places them.
+            const Picture& p = g_labels[size_t(i)];
+            l->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+            l->setPosition(Vec2(float(320 - p.w / 2), float(kH - (kH - int(labelY(i)) - p.h / 2) - p.h)));
+            scene->addChild(l);
+        }
+        director->runWithScene(scene);
+        director->stepFrame();  // uploads happen here, outside the timing
     }
-    for (int i = 0; i < kLabels; ++i) {
-        Sprite* l = Sprite::createWithTexture(texture(g_labels[size_t(i)]));
-        l->setPosition(Vec2(320, float(kH - (100 + i * 100) - 20)));
-        scene->addChild(l);
+    ~Fennel2d() {
+        Director::destroyInstance();
+        renderer.reset();
     }
-    director->runWithScene(scene);
-    director->stepFrame();  // uploads happen here, outside the timing
-    size_t copies = 0;
-    for (auto _ : state) {
-        director->stepFrame();
-        copies = renderer->getStats().copies;
-    }
-    int w = 0, h = 0;
-    renderer->readPixels(g_fennelFrame, w, h);
-    state.counters["copies"] = double(copies);
-    state.counters["geometry"] = double(renderer->getStats().geometry);
-    Director::destroyInstance();
+    void draw() { Director::getInstance()->stepFrame(); }
+};
+
+void BM_PlainSdl(benchmark::State& state) {
+    PlainSdl plain;
+    for (auto _ : state) plain.draw();
+    plain.read(g_plainFrame);
 }
 
-BENCHMARK(BM_PlainSdl)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Fennel2d)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+void BM_Fennel2d(benchmark::State& state) {
+    Fennel2d f;
+    for (auto _ : state) f.draw();
+    int w = 0, h = 0;
+    f.renderer->readPixels(g_fennelFrame, w, h);
+    state.counters["copies"] = double(f.renderer->getStats().copies);
+    state.counters["geometry"] = double(f.renderer->getStats().geometry);
+}
+
+// Both in turn, frame by frame, so a busy machine slows both alike; the
+// medians of each and their ratio are the figures to compare.
+void BM_PairedFrames(benchmark::State& state) {
+    PlainSdl plain;
+    Fennel2d f;
+    std::vector<double> tp, tf;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        auto a = Clock::now();
+        plain.draw();
+        auto b = Clock::now();
+        f.draw();
+        auto c = Clock::now();
+        tp.push_back(std::chrono::duration<double, std::milli>(b - a).count());
+        tf.push_back(std::chrono::duration<double, std::milli>(c - b).count());
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    double mp = median(tp), mf = median(tf);
+    state.counters["plain_ms"] = mp;
+    state.counters["fennel2d_ms"] = mf;
+    state.counters["ratio"] = mp > 0 ? mf / mp : 0;
+    g_paired = {mf, mp};
+}
+
+BENCHMARK(BM_PlainSdl)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Fennel2d)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PairedFrames)->Unit(benchmark::kMillisecond)->Iterations(400);
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -249,8 +318,11 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto f = reporter.medians.find("BM_Fennel2d"), p = reporter.medians.find("BM_PlainSdl");
     if (f != reporter.medians.end() && p != reporter.medians.end() && p->second > 0)
-        std::printf("fennel2d %.2f ms, plain SDL %.2f ms: ratio %.3f (goals: <= 1.15, < 16.7 ms)\n", f->second,
-                    p->second, f->second / p->second);
+        std::printf("separate runs: fennel2d %.2f ms, plain SDL %.2f ms: ratio %.3f\n", f->second, p->second,
+                    f->second / p->second);
+    if (g_paired.second > 0)
+        std::printf("paired frames: fennel2d %.2f ms, plain SDL %.2f ms: ratio %.3f (goals: <= 1.15, < 16.7 ms)\n",
+                    g_paired.first, g_paired.second, g_paired.first / g_paired.second);
     if (g_plainFrame.size() == g_fennelFrame.size() && !g_plainFrame.empty()) {
         size_t differing = 0;
         for (size_t i = 0; i < g_plainFrame.size(); i += 4)

@@ -12,15 +12,19 @@
 #include "base/Log.h"
 #include "input/EventDispatcher.h"
 #include "input/Events.h"
+#include "labels/FontRasterizer.h"
+#include "labels/sdl/SdlFontRasterizer.h"
 #include "platform/AudioEngine.h"
 #include "platform/FileUtils.h"
 #include "platform/HostBridge.h"
 #include "platform/sdl/SdlAudioEngine.h"
+#include "platform/sdl/SdlInput.h"
 #include "render/sdl/SdlRenderer.h"
 
 #ifndef VEXO_DEFAULT_ASSETS
 #define VEXO_DEFAULT_ASSETS "assets"
 #endif
+
 
 using namespace fennel2d;
 
@@ -109,116 +113,37 @@ private:
     bool _ended = false;
 };
 
-KeyCode mapKey(SDL_Keycode k) {
-    switch (k) {
-    case SDLK_ESCAPE:
-    case SDLK_BACKSPACE:
-    case SDLK_AC_BACK: return KeyCode::KEY_BACK;
-    case SDLK_F1:
-    case SDLK_m:
-    case SDLK_MENU: return KeyCode::KEY_MENU;
-    case SDLK_LEFT: return KeyCode::KEY_LEFT_ARROW;
-    case SDLK_RIGHT: return KeyCode::KEY_RIGHT_ARROW;
-    case SDLK_UP: return KeyCode::KEY_UP_ARROW;
-    case SDLK_DOWN: return KeyCode::KEY_DOWN_ARROW;
-    case SDLK_PAUSE: return KeyCode::KEY_PAUSE;
-    case SDLK_TAB: return KeyCode::KEY_TAB;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return KeyCode::KEY_ENTER;
-    case SDLK_LSHIFT:
-    case SDLK_RSHIFT: return KeyCode::KEY_SHIFT;
-    case SDLK_LCTRL:
-    case SDLK_RCTRL: return KeyCode::KEY_CTRL;
-    case SDLK_LALT:
-    case SDLK_RALT: return KeyCode::KEY_ALT;
-    case SDLK_SPACE: return KeyCode::KEY_SPACE;
-    default: break;
-    }
-    if (k >= SDLK_0 && k <= SDLK_9) return KeyCode(int(KeyCode::KEY_0) + (k - SDLK_0));
-    if (k >= SDLK_a && k <= SDLK_z) return KeyCode(int(KeyCode::KEY_A) + (k - SDLK_a));
-    return KeyCode::KEY_NONE;
-}
-
 struct Host {
     Application& app;
     const Options& opt;
     SDL_Window* window = nullptr;
     std::unique_ptr<SdlRenderer> renderer;
     DesktopView* view = nullptr;
-    bool mouseDown = false;
+    SdlInput input;
     bool minimised = false;
     bool quit = false;
 
     Host(Application& a, const Options& o) : app(a), opt(o) {}
 
-    Vec2 toDesign(int x, int y) const {
-        // Mouse coordinates are window points; the view's frame is the same space.
-        return view->frameToDesign(Vec2(float(x), float(y)));
-    }
-
     void handle(const SDL_Event& e) {
-        EventDispatcher* d = Director::getInstance()->getEventDispatcher();
+        if (input.handle(e, *view, *Director::getInstance()->getEventDispatcher())) return;
         switch (e.type) {
         case SDL_QUIT: quit = true; break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 view->setFrameSize(float(e.window.data1), float(e.window.data2));
-            } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+            } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                 if (!minimised) {
                     minimised = true;
                     app.applicationDidEnterBackground();
                 }
-            } else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
+            } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
                 if (minimised) {
                     minimised = false;
                     app.applicationWillEnterForeground();
                 }
             }
             break;
-        case SDL_MOUSEBUTTONDOWN: {
-            Vec2 p = toDesign(e.button.x, e.button.y);
-            auto button = e.button.button == SDL_BUTTON_RIGHT    ? EventMouse::MouseButton::BUTTON_RIGHT
-                          : e.button.button == SDL_BUTTON_MIDDLE ? EventMouse::MouseButton::BUTTON_MIDDLE
-                                                                 : EventMouse::MouseButton::BUTTON_LEFT;
-            d->dispatchMouse(EventMouse::MouseEventType::MOUSE_DOWN, p, button);
-            if (e.button.button == SDL_BUTTON_LEFT && !mouseDown) {
-                mouseDown = true;
-                d->dispatchTouchBegan(0, p);
-            }
-            break;
-        }
-        case SDL_MOUSEBUTTONUP: {
-            Vec2 p = toDesign(e.button.x, e.button.y);
-            auto button = e.button.button == SDL_BUTTON_RIGHT    ? EventMouse::MouseButton::BUTTON_RIGHT
-                          : e.button.button == SDL_BUTTON_MIDDLE ? EventMouse::MouseButton::BUTTON_MIDDLE
-                                                                 : EventMouse::MouseButton::BUTTON_LEFT;
-            d->dispatchMouse(EventMouse::MouseEventType::MOUSE_UP, p, button);
-            if (e.button.button == SDL_BUTTON_LEFT && mouseDown) {
-                mouseDown = false;
-                d->dispatchTouchEnded(0, p);
-            }
-            break;
-        }
-        case SDL_MOUSEMOTION: {
-            Vec2 p = toDesign(e.motion.x, e.motion.y);
-            d->dispatchMouse(EventMouse::MouseEventType::MOUSE_MOVE, p, EventMouse::MouseButton::BUTTON_UNSET);
-            if (mouseDown) d->dispatchTouchMoved(0, p);
-            break;
-        }
-        case SDL_MOUSEWHEEL: {
-            int mx = 0, my = 0;
-            SDL_GetMouseState(&mx, &my);
-            d->dispatchMouse(EventMouse::MouseEventType::MOUSE_SCROLL, toDesign(mx, my),
-                             EventMouse::MouseButton::BUTTON_UNSET, float(e.wheel.x), float(e.wheel.y));
-            break;
-        }
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            if (e.key.repeat) break;
-            KeyCode code = mapKey(e.key.keysym.sym);
-            if (code != KeyCode::KEY_NONE) d->dispatchKey(code, e.type == SDL_KEYDOWN);
-            break;
-        }
         default: break;
         }
     }
@@ -236,6 +161,12 @@ struct Host {
                 std::fprintf(stderr, "vexo: no display? run it under xvfb-run, or with --headless\n");
             return 1;
         }
+
+        // TrueType text: SDL_ttf, and the shipped font for every system font name.
+        installSdlFontRasterizer();
+#ifdef VEXO_TTF_FONT
+        setDefaultFontFile(VEXO_TTF_FONT);
+#endif
 
         app.initGLContextAttrs();
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "base/Ref.h"
 #include "platform/AudioEngine.h"
@@ -32,6 +33,7 @@ protected:
         dir_ = std::filesystem::temp_directory_path() / ("vexo_services_" + std::to_string(rd()) + "_" +
                                                          std::to_string(rd()));
         std::filesystem::create_directories(dir_);
+        searchPaths_ = fennel2d::FileUtils::getInstance()->getSearchPaths();
         fennel2d::FileUtils::getInstance()->setWritablePath(dir_.string() + "/");
         fennel2d::UserDefault::destroyInstance();
         AchivementManager::purgeAchivementManager();
@@ -48,6 +50,7 @@ protected:
         ArcadeAchivementManager::purgeArcadeAchivementManager();
         fennel2d::UserDefault::destroyInstance();
         fennel2d::HostBridge::clearRegistry();
+        fennel2d::FileUtils::getInstance()->setSearchPaths(searchPaths_);
         std::error_code ignored;
         std::filesystem::remove_all(dir_, ignored);
     }
@@ -55,4 +58,5 @@ protected:
     std::string writable() const { return dir_.string() + "/"; }
 
     std::filesystem::path dir_;
+    std::vector<std::string> searchPaths_;
 };

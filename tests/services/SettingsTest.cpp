@@ -165,6 +165,24 @@ TEST_F(Settings, ToggleSoundFlipsAndFlushes) {
     EXPECT_FALSE(Config::isSoundOn());
 }
 
+TEST_F(Settings, DamagedValuesReadAsTheFreshInstallDefaults) {
+    for (const char* key : {"current_season", "play_live", "arcade_best_level", "max_adventure_season",
+                            "max_puzzle_level_2", "platformversion", "music_switch", "first_add_hp"}) {
+        Config::setStringForKey(key, "12abc");
+    }
+    Config::flush();
+    reopenStore();
+    EXPECT_EQ(GameConfig::getCurrentSeason(), 1);
+    EXPECT_EQ(GameConfig::getPlayLive(), 2);
+    EXPECT_EQ(GameConfig::getArcadeBestLevel(), 1);
+    EXPECT_EQ(GameConfig::getAdventureMaxSeason(), 1);
+    EXPECT_EQ(GameConfig::getPuzzleSeasonMaxLevel(2), 1);
+    EXPECT_EQ(GameConfig::getPlatformVersion(), -1);
+    EXPECT_TRUE(Config::isMusicOn());
+    EXPECT_FALSE(GameConfig::getFirstAddHP());
+    EXPECT_FALSE(GameConfig::isUnlockAdventureLevel(101));
+}
+
 TEST_F(Settings, DamagedModeReadsAsTheDefault) {
     for (int stored : {0, 4, -1, 1000}) {
         Config::setIntegerForKey("game_mode", stored);

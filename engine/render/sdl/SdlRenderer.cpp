@@ -17,6 +17,7 @@ struct SdlRenderer::Owned {
     SdlRenderer* owner = nullptr;
     Texture2D* texture = nullptr;
     SDL_Texture* sdl = nullptr;
+    int w = 0, h = 0;
     // Last state set on the SDL texture, to skip redundant calls.
     Color4B mod = Color4B::WHITE;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
@@ -46,6 +47,10 @@ uint32_t pickTextureFormat(SDL_Renderer* r) {
 }
 
 bool nearZero(float v, float scale) { return std::fabs(v) <= 1e-5f * scale; }
+
+// SDL refuses a whole draw when one coordinate strays outside 0..1, as
+// rounding or a rect past the texture's edge can make it.
+float clampUv(float v) { return v < 0 ? 0 : (v > 1 ? 1 : (v == v ? v : 0)); }
 
 } // namespace
 
@@ -177,6 +182,21 @@ SDL_Texture* SdlRenderer::textureFor(Texture2D* texture) {
 
     const int w = texture->getPixelsWide(), h = texture->getPixelsHigh();
     if (w <= 0 || h <= 0) return nullptr;
+    if (o && (o->w != w || o->h != h)) {
+        // Same texture, new size: the old SDL texture cannot take the pixels.
+        SDL_Texture* sdl = SDL_CreateTexture(_renderer, _textureFormat, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!sdl) {
+            log("[SdlRenderer] cannot create a %dx%d texture: %s", w, h, SDL_GetError());
+            return nullptr;
+        }
+        SDL_DestroyTexture(o->sdl);
+        o->sdl = sdl;
+        o->w = w;
+        o->h = h;
+        o->mod = Color4B::WHITE;
+        o->blend = SDL_BLENDMODE_BLEND;
+        SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    }
     if (!o) {
         SDL_Texture* sdl = SDL_CreateTexture(_renderer, _textureFormat, SDL_TEXTUREACCESS_STATIC, w, h);
         if (!sdl) {
@@ -188,6 +208,8 @@ SDL_Texture* SdlRenderer::textureFor(Texture2D* texture) {
         o->owner = this;
         o->texture = texture;
         o->sdl = sdl;
+        o->w = w;
+        o->h = h;
         texture->backendHandle = o;
         texture->backendDeleter = [](void* handle) {
             auto* owned = static_cast<Owned*>(handle);
@@ -221,12 +243,20 @@ void SdlRenderer::beginFrame(const Color4B& clearColor) {
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, _borderColor.r, _borderColor.g, _borderColor.b, _borderColor.a);
-    SDL_RenderClear(_renderer);
     SDL_Rect vp{int(std::lround(_viewport.origin.x)), int(std::lround(_viewport.origin.y)),
                 int(std::lround(_viewport.size.width)), int(std::lround(_viewport.size.height))};
-    SDL_SetRenderDrawColor(_renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
-    SDL_RenderFillRect(_renderer, &vp);
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(_renderer, &ow, &oh);
+    if (vp.x <= 0 && vp.y <= 0 && vp.x + vp.w >= ow && vp.y + vp.h >= oh) {
+        // No borders: one clear is enough (a full-screen fill costs as much as a picture).
+        SDL_SetRenderDrawColor(_renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+        SDL_RenderClear(_renderer);
+    } else {
+        SDL_SetRenderDrawColor(_renderer, _borderColor.r, _borderColor.g, _borderColor.b, _borderColor.a);
+        SDL_RenderClear(_renderer);
+        SDL_SetRenderDrawColor(_renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+        SDL_RenderFillRect(_renderer, &vp);
+    }
     // Nothing is drawn on the borders.
     _clips.clear();
     _clips.push_back(Rect(float(vp.x), float(vp.y), float(vp.w), float(vp.h)));
@@ -369,7 +399,7 @@ void SdlRenderer::geometryQuad(const QuadCommand& cmd, SDL_Texture* tex) {
             sx = r.origin.x + u * r.size.width;
             sy = r.origin.y + t * r.size.height;
         }
-        v[i].tex_coord = SDL_FPoint{sx / tw, sy / th};
+        v[i].tex_coord = SDL_FPoint{clampUv(sx / tw), clampUv(sy / th)};
     }
     static const int idx[6] = {0, 1, 2, 0, 2, 3};
     if (!tex) SDL_SetRenderDrawBlendMode(_renderer, toSdl(cmd.blend));
@@ -420,7 +450,7 @@ void SdlRenderer::drawTriangles(const TrianglesCommand& cmd) {
         const Vertex& s = cmd.vertices[i];
         v[i].position = SDL_FPoint{px(s.position.x), py(s.position.y)};
         v[i].color = SDL_Color{s.color.r, s.color.g, s.color.b, s.color.a};
-        v[i].tex_coord = SDL_FPoint{s.texCoord.x, s.texCoord.y};
+        v[i].tex_coord = SDL_FPoint{clampUv(s.texCoord.x), clampUv(s.texCoord.y)};
     }
     std::vector<int> idx;
     idx.reserve(cmd.indices.size());

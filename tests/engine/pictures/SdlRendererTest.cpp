@@ -217,6 +217,20 @@ TEST_F(SdlRendererTest, TrianglesDrawAndBadIndicesAreRefused) {
     EXPECT_TRUE(near(at(40, 40), kYellow));
     EXPECT_TRUE(near(at(180, 180), kClear));
 
+    // Texture coordinates a rounding step past the edge still draw.
+    const std::vector<uint8_t> red = {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255};
+    Texture2D* tex = Texture2D::createWithPixels(2, 2, red);
+    TrianglesCommand textured = t;
+    textured.texture = tex;
+    textured.vertices[0].texCoord = Vec2(-0.0001f, 0);
+    textured.vertices[1].texCoord = Vec2(1.0001f, 0);
+    textured.vertices[2].texCoord = Vec2(0, 1.0001f);
+    for (auto& v : textured.vertices) v.color = Color4B::WHITE;
+    renderer->beginFrame(kClear);
+    renderer->drawTriangles(textured);
+    renderer->endFrame();
+    EXPECT_TRUE(near(at(40, 40), kRed)) << str(at(40, 40));
+
     t.indices = {0, 1, 7};
     LogCapture logs;
     renderer->beginFrame(kClear);
@@ -245,6 +259,23 @@ TEST_F(SdlRendererTest, ChangedPixelsAreUploadedAgainOnlyWhenChanged) {
     renderer->endFrame();
     EXPECT_EQ(renderer->getStats().uploads, 1u);
     EXPECT_TRUE(near(at(25, 25), kRed));
+
+    // New pixels of another size (a label whose text grew) must not be read
+    // through the old size.
+    std::vector<uint8_t> wide(size_t(8) * 1 * 4, 0);
+    for (size_t i = 0; i < wide.size(); i += 4) wide[i + 2] = wide[i + 3] = 255;
+    ASSERT_TRUE(tex->initWithPixels(8, 1, wide));
+    q.textureRect = Rect(0, 0, 8, 1);
+    renderer->beginFrame(kClear);
+    renderer->drawQuad(q);
+    renderer->endFrame();
+    EXPECT_TRUE(near(at(25, 25), kBlue));
+    ASSERT_TRUE(tex->initWithPixels(1, 1, {0, 255, 0, 255}));
+    q.textureRect = Rect(0, 0, 1, 1);
+    renderer->beginFrame(kClear);
+    renderer->drawQuad(q);
+    renderer->endFrame();
+    EXPECT_TRUE(near(at(25, 25), kGreen));
 }
 
 TEST_F(SdlRendererTest, TexturesAndRenderersMayDieInEitherOrder) {
