@@ -2,9 +2,11 @@
 #include <filesystem>
 
 #include "AppHarness.h"
+#include "app/MenuScene.h"
 #include "app/PreLoadingScene.h"
 #include "app/SplashScene.h"
 #include "base/GLView.h"
+#include "platform/FileUtils.h"
 #include "platform/HostBridge.h"
 #include "services/GameConfig.h"
 #include "services/Layout.h"
@@ -123,4 +125,16 @@ TEST_F(AppHarness, BackgroundStopsTheFramesAndLeavesTheMusicAlone) {
     EXPECT_EQ(Director::getInstance()->getTotalFrames(), before + 1);
     EXPECT_TRUE(m_audio->calls().empty());
     EXPECT_TRUE(m_audio->isBackgroundMusicPlaying());
+}
+
+// The desktop program may be given its folders relative to where it runs.
+TEST_F(AppHarness, RelativeFoldersFindEveryPictureAndDecodedSheet) {
+    setAssetsRoot(std::filesystem::relative(VEXO_ASSETS).string());
+    FileUtils::getInstance()->setWritablePath(std::filesystem::relative(m_writable).string());
+    setHostVersion(2);
+    launch();
+    framesUntil([&] { return screen<MenuScene>() != nullptr; });
+    ASSERT_NE(screen<MenuScene>(), nullptr);
+    EXPECT_TRUE(m_log.contains("pngFile:" + m_writable + "menu.png"));
+    EXPECT_TRUE(std::filesystem::exists(m_writable + "menu.png"));
 }
