@@ -1,6 +1,6 @@
 // One 640x1136 frame offscreen through SDL's software renderer: a full-screen
 // background, 300 sprites from one sheet (a third stored rotated in it) and
-// 10 text labels. Drawn once through fennel2d (scene graph, Director frame,
+// 10 TrueType labels. Drawn once through fennel2d (scene graph, Director frame,
 // SdlRenderer) and once with plain SDL calls as a hand-written game would:
 // the floor.
 #include <SDL.h>
@@ -19,6 +19,8 @@
 
 #include "base/Director.h"
 #include "base/Log.h"
+#include "labels/Label.h"
+#include "labels/sdl/SdlFontRasterizer.h"
 #include "media/Image.h"
 #include "nodes/Scene.h"
 #include "render/Texture2D.h"
@@ -94,21 +96,25 @@ Picture sheet(std::vector<SheetFrame>& frames) {
     return p;
 }
 
-// A label's picture: white blocks for glyphs on transparency, as a TrueType
-// label's texture would be.
-Picture label(int index) {
-    const int w = 320, h = 40;
-    Picture p{w, h, std::vector<uint8_t>(size_t(w) * h * 4, 0)};
-    for (int c = 0; c < 14; ++c)
-        for (int y = 8; y < 32; ++y)
-            for (int x = c * 22 + 2; x < c * 22 + 18; ++x) {
-                if ((x + y + index) % 5 == 0) continue;
-                uint8_t* q = &p.rgba[(size_t(y) * w + x) * 4];
-                q[0] = q[1] = q[2] = 255;
-                q[3] = 230;
-            }
-    return p;
+const char* kLabelTexts[kLabels] = {"Score 1234567", "Level 12", "Best 98765", "Combo x4", "Stars 3 / 3",
+                                    "Time 01:23", "Lives 2", "Arcade", "Adventure", "Puzzle 7-12"};
+
+Label* makeLabel(int i) {
+    Label* l = Label::createWithTTF(kLabelTexts[i], VEXO_TTF_FONT, 30);
+    l->setTextColor(Color4B(255, 240, 200, 255));
+    return l;
 }
+
+// What a hand-written game gets from its text renderer: the same rasterised
+// picture the label draws.
+Picture label(int index) {
+    Label* l = makeLabel(index);
+    Texture2D* t = l->getTextTexture();
+    if (!t) return Picture{1, 1, std::vector<uint8_t>(4, 0)};
+    return Picture{t->getPixelsWide(), t->getPixelsHigh(), t->getPixels()};
+}
+
+float labelY(int i) { return float(kH - 100 - i * 100); }
 
 struct Placement {
     float x, y;  // design units, centre
@@ -133,6 +139,7 @@ std::pair<double, double> g_paired;  // fennel2d, plain medians in ms
 
 void prepare() {
     if (!g_place.empty()) return;
+    installSdlFontRasterizer();
     g_background = background();
     g_sheet = sheet(g_frames);
     for (int i = 0; i < kLabels; ++i) g_labels.push_back(label(i));
@@ -165,7 +172,11 @@ struct PlainSdl {
     SDL_Texture* upload(const Picture& p) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(p.rgba.data()), p.w, p.h, 32,
                                                             p.w * 4, SDL_PIXELFORMAT_RGBA32);
-        SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+        // In the target's own pixel format, as a careful game would, so that
+        // blits need no channel shuffling: the fastest plain SDL can do.
+        SDL_Surface* native = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_Texture* t = SDL_CreateTextureFromSurface(r, native);
+        SDL_FreeSurface(native);
         SDL_FreeSurface(s);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         return t;
@@ -183,7 +194,8 @@ struct PlainSdl {
                 SDL_RenderCopy(r, sh, &f.region, &dst);
         }
         for (int i = 0; i < kLabels; ++i) {
-            SDL_Rect dst{160, 100 + i * 100, 320, 40};
+            const Picture& p = g_labels[size_t(i)];
+            SDL_Rect dst{320 - p.w / 2, kH - int(labelY(i)) - p.h / 2, p.w, p.h};
             SDL_RenderCopy(r, labels[size_t(i)], nullptr, &dst);
         }
         SDL_RenderFlush(r);
@@ -224,8 +236,11 @@ struct Fennel2d {
             batch->addChild(s);
         }
         for (int i = 0; i < kLabels; ++i) {
-            Sprite* l = Sprite::createWithTexture(texture(g_labels[size_t(i)]));
-            l->setPosition(Vec2(320, float(kH - (100 + i * 100) - 20)));
+            Label* l = makeLabel(i);
+            // Whole pixels, as the plain loop places them.
+            const Picture& p = g_labels[size_t(i)];
+            l->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+            l->setPosition(Vec2(float(320 - p.w / 2), float(kH - (kH - int(labelY(i)) - p.h / 2) - p.h)));
             scene->addChild(l);
         }
         director->runWithScene(scene);

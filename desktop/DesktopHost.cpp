@@ -12,6 +12,8 @@
 #include "base/Log.h"
 #include "input/EventDispatcher.h"
 #include "input/Events.h"
+#include "labels/FontRasterizer.h"
+#include "labels/sdl/SdlFontRasterizer.h"
 #include "platform/AudioEngine.h"
 #include "platform/FileUtils.h"
 #include "platform/HostBridge.h"
@@ -22,6 +24,7 @@
 #ifndef VEXO_DEFAULT_ASSETS
 #define VEXO_DEFAULT_ASSETS "assets"
 #endif
+
 
 using namespace fennel2d;
 
@@ -158,6 +161,12 @@ struct Host {
                 std::fprintf(stderr, "vexo: no display? run it under xvfb-run, or with --headless\n");
             return 1;
         }
+
+        // TrueType text: SDL_ttf, and the shipped font for every system font name.
+        installSdlFontRasterizer();
+#ifdef VEXO_TTF_FONT
+        setDefaultFontFile(VEXO_TTF_FONT);
+#endif
 
         app.initGLContextAttrs();
 

@@ -5,6 +5,7 @@
 
 #include "base/Director.h"
 #include "base/Log.h"
+#include "labels/Label.h"
 #include "nodes/Scene.h"
 #include "render/Texture2D.h"
 #include "sprites/Sprite.h"
@@ -69,6 +70,12 @@ bool TestApplication::applicationDidFinishLaunching() {
     background->setPosition(0, 0);
     background->setContentSize(Size(640, 1136));
     scene->addChild(background);
+
+    Label* title = Label::createWithSystemFont("Vexo", "Arial", 72);
+    if (title) {
+        title->setPosition(320, 980);
+        scene->addChild(title);
+    }
 
     Sprite* still = Sprite::createWithTexture(discTexture(220, 60, 60));
     still->setPosition(320, 700);

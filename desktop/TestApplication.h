@@ -1,6 +1,6 @@
 #pragma once
 // A stand-in application for the desktop host until the game's own start-up
-// code is wired in: a gradient, a picture and something moving.
+// code is wired in: a gradient, a title, a picture and something moving.
 #include "base/GLView.h"
 
 namespace vexo_desktop {

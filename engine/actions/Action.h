@@ -10,7 +10,8 @@
 // Containers (Sequence, Repeat) hand the time left over past one action's end
 // to the next one. Removing a running action before it is done calls stop().
 // clone() and reverse() return new autoreleased actions (reverse: null when
-// the action has none, with a log line).
+// the action has none, with a log line). One action object runs on one node
+// at a time; starting it elsewhere while it runs is refused with a log line.
 #include "base/Ref.h"
 #include "base/Types.h"
 

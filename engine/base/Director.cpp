@@ -1,5 +1,6 @@
 #include "base/Director.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "actions/ActionManager.h"
@@ -193,7 +194,10 @@ void Director::setNextScene() {
             old->onExitTransitionDidStart();
             old->onExit();
         }
-        if (_sendCleanupToScene) old->cleanup();
+        // Cleaned up only when it has left the stack for good: a push followed
+        // by a replace in the same frame must not kill the scene underneath.
+        bool stillStacked = std::find(_sceneStack->begin(), _sceneStack->end(), old) != _sceneStack->end();
+        if (!stillStacked) old->cleanup();
         old->release();
     }
     // The incoming scene of a finished transition has entered already; the

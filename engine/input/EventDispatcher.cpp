@@ -253,6 +253,8 @@ void EventDispatcher::removeAllEventListeners() {
 
 void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
     for (auto& r : _impl->listeners) {
+        // A removed listener's node may be gone already.
+        if (r.listener->_removed) continue;
         Node* n = r.listener->_node;
         if (n && (n == node || (recursive && isUnder(n, node)))) r.listener->_paused = true;
     }
@@ -260,6 +262,8 @@ void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
 
 void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) {
     for (auto& r : _impl->listeners) {
+        // A removed listener's node may be gone already.
+        if (r.listener->_removed) continue;
         Node* n = r.listener->_node;
         if (n && (n == node || (recursive && isUnder(n, node)))) r.listener->_paused = false;
     }

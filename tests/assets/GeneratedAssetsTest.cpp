@@ -14,6 +14,8 @@
 #include "base/Log.h"
 #include "base/Ref.h"
 #include "base/Value.h"
+#include "labels/Label.h"
+#include "particles/ParticleSystem.h"
 #include "model/LevelFactory.h"
 #include "model/PathBg.h"
 #include "model/PathFactory.h"
@@ -213,32 +215,24 @@ TEST_F(GeneratedAssets, FontsTextTableEffectsAndSoundsArePresent) {
     FileUtils* fu = FileUtils::getInstance();
     for (const char* font : {"default", "default_small", "top_score", "score", "comb"}) {
         SCOPED_TRACE(font);
-        std::istringstream in(fu->getStringFromFile(std::string("fonts/") + font + ".fnt"));
-        std::string line, page;
-        std::set<int> ids;
-        int scaleW = 0, scaleH = 0;
-        while (std::getline(in, line)) {
-            auto field = [&](const std::string& key) {
-                size_t at = line.find(" " + key + "=");
-                return at == std::string::npos ? std::string() : line.substr(at + key.size() + 2);
-            };
-            if (line.rfind("common ", 0) == 0) {
-                scaleW = std::atoi(field("scaleW").c_str());
-                scaleH = std::atoi(field("scaleH").c_str());
-            } else if (line.rfind("page ", 0) == 0) {
-                std::string f = field("file");
-                page = f.substr(1, f.find('"', 1) - 1);
-            } else if (line.rfind("char ", 0) == 0) {
-                int id = std::atoi(field("id").c_str()), x = std::atoi(field("x").c_str()),
-                    y = std::atoi(field("y").c_str()), w = std::atoi(field("width").c_str()),
-                    h = std::atoi(field("height").c_str());
-                ids.insert(id);
-                EXPECT_TRUE(x >= 0 && y >= 0 && x + w <= scaleW && y + h <= scaleH) << "char " << id;
-            }
+        std::shared_ptr<fennel2d::BMFont> bm = fennel2d::BMFont::load(std::string("fonts/") + font + ".fnt");
+        ASSERT_NE(bm, nullptr);
+        ASSERT_FALSE(bm->pages.empty());
+        EXPECT_GT(bm->lineHeight, 0);
+        for (uint32_t c = 32; c <= 126; ++c) {
+            const fennel2d::BMFontGlyph* g = bm->glyph(c);
+            ASSERT_NE(g, nullptr) << "char " << c;
+            ASSERT_TRUE(g->page >= 0 && size_t(g->page) < bm->pages.size());
+            const fennel2d::Texture2D* page = bm->pages[size_t(g->page)];
+            EXPECT_TRUE(g->x >= 0 && g->y >= 0 && g->x + g->width <= page->getPixelsWide() &&
+                        g->y + g->height <= page->getPixelsHigh())
+                << "char " << c;
+            EXPECT_GT(g->xadvance, 0) << "char " << c;
         }
-        for (int c = 32; c <= 126; ++c) EXPECT_TRUE(ids.count(c)) << "char " << c;
-        ASSERT_FALSE(page.empty());
-        EXPECT_TRUE(fu->isFileExist(std::string("fonts/") + page)) << page;
+        // a label in the font has a size to lay out with
+        fennel2d::Label* label = fennel2d::Label::createWithBMFont(std::string("fonts/") + font + ".fnt", "Level 1-12");
+        ASSERT_NE(label, nullptr);
+        EXPECT_GT(label->getContentSize().width, 0);
     }
 
     EXPECT_FALSE(fennel2d::getValueMapFromFile("fonts/text_en.plist").empty());
@@ -251,10 +245,12 @@ TEST_F(GeneratedAssets, FontsTextTableEffectsAndSoundsArePresent) {
     }
     for (const std::string& e : effects) {
         SCOPED_TRACE(e);
-        ValueMap m = fennel2d::getValueMapFromFile("effects/" + e + ".plist");
-        ASSERT_TRUE(m.count("textureFileName"));
-        EXPECT_GT(m["maxParticles"].asInt(), 0);
-        EXPECT_TRUE(fu->isFileExist("effects/" + m["textureFileName"].asString()));
+        fennel2d::LogCapture log;
+        fennel2d::ParticleSystem* system = fennel2d::ParticleSystem::createWithFile("effects/" + e + ".plist");
+        ASSERT_NE(system, nullptr);
+        EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+        EXPECT_GT(system->getTotalParticles(), 0);
+        EXPECT_NE(system->getTexture(), nullptr) << "texture not loaded";
     }
     EXPECT_TRUE(fu->isFileExist("effects/spark.png"));
     EXPECT_TRUE(fu->isFileExist("effects/fire.png"));
@@ -273,6 +269,12 @@ TEST_F(GeneratedAssets, FontsTextTableEffectsAndSoundsArePresent) {
 
 double distance(fennel2d::Vec2 a, fennel2d::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
+std::string fmt(const char* pattern, double a, double b, double c, double d) {
+    char buf[100];
+    std::snprintf(buf, sizeof buf, pattern, a, b, c, d);
+    return buf;
+}
+
 struct TrackInfo {
     int points1 = 0, points2 = 0;
     std::vector<fennel2d::Vec2> all;
@@ -287,6 +289,7 @@ TEST_F(GeneratedAssets, EveryReachableLevelIsPlayableAsWritten) {
     std::set<std::string> batchFrames;  // overlays are drawn in the ball batch
     for (const std::string& name : frameNames("bubbles")) batchFrames.insert(name);
     std::map<std::string, TrackInfo> tracks;
+    std::map<std::string, bool> inSight;
     std::set<int> speeds;
     int singleImage = 0, twoImages = 0, twoTracks = 0, withNpc = 0, withLimits = 0, reversedLevels = 0;
 
@@ -350,7 +353,26 @@ TEST_F(GeneratedAssets, EveryReachableLevelIsPlayableAsWritten) {
                 for (fennel2d::Vec2 p : track.all) nearest = std::min(nearest, distance(p, centre));
                 EXPECT_GT(nearest, 60 + 24) << "a track runs under the shooter";
             }
-            EXPECT_GE(level->getStarsPoint().size(), 3u);
+            // a landed star must be reachable: nothing of a track between it and the first shooter place
+            ASSERT_GE(level->getStarsPoint().size(), 3u);
+            fennel2d::Vec2 shooter(shooters[0].x + 60, shooters[0].y - 60);
+            for (fennel2d::Vec2 star : level->getStarsPoint()) {
+                fennel2d::Vec2 centre(star.x + 50, star.y - 50);  // top-left corner of the 100-unit star
+                std::string key = it->first + fmt(" %g %g %g %g", shooter.x, shooter.y, centre.x, centre.y);
+                auto seen = inSight.find(key);
+                if (seen == inSight.end()) {
+                    bool clear = true;
+                    double len = distance(shooter, centre);
+                    for (double t = 84; t < len - 30 && clear; t += 10) {
+                        fennel2d::Vec2 q(shooter.x + (centre.x - shooter.x) * t / len,
+                                         shooter.y + (centre.y - shooter.y) * t / len);
+                        for (fennel2d::Vec2 p : track.all)
+                            if (distance(p, q) < 24) clear = false;
+                    }
+                    seen = inSight.emplace(key, clear).first;
+                }
+                EXPECT_TRUE(seen->second) << "a track hides the star at " << centre.x << "," << centre.y;
+            }
 
             int covered = 0;
             for (const BubbleProbability* p : *level->getBubbleProbability()) {

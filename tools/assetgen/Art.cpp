@@ -1350,6 +1350,24 @@ std::vector<Frame> gameDialogSheet() {
                  })});
     f.push_back({"game_dialog.png", draw(600, 940, [](cairo_t* cr) {
                      panel(cr, 0, 0, 600, 940, {0.3, 0.4, 0.82}, {0.12, 0.16, 0.42}, 40);
+                     // a lighter head band for the titles and an inset for the content
+                     cairo_new_path(cr);
+                     roundRect(cr, 24, 24, 552, 120, 28);
+                     cairo_set_source_rgba(cr, 1, 1, 1, 0.14);
+                     cairo_fill(cr);
+                     cairo_new_path(cr);
+                     roundRect(cr, 24, 160, 552, 740, 28);
+                     cairo_set_source_rgba(cr, 0.02, 0.04, 0.2, 0.3);
+                     cairo_fill(cr);
+                     Rng rng(5);
+                     for (int i : {0, 1, 5, 6}) {  // the middle stays free for the titles
+                         double x = 60 + i * 80, y = 84 + rng.range(-6, 6);
+                         cairo_push_group(cr);
+                         sphereBody(cr, x, y, 14, kBallColours[i]);
+                         sphereGloss(cr, x, y, 14);
+                         cairo_pop_group_to_source(cr);
+                         cairo_paint_with_alpha(cr, 0.35);
+                     }
                  })});
     addCommonDialogBits(f);
     addButtonSet(f, "play", [](State s) { return roundButton("play", 100, kGreenBtn, s); });

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <mutex>
 #include <sstream>
 
 namespace assetgen {
@@ -260,47 +262,51 @@ std::string trackJson(const TrackDesign& d) {
     return o.str();
 }
 
-// Colour sets of the drawn track strips: edges dark, the middle light, one theme per set.
 std::string stripJson() {
-    const RGB bases[16] = {
-        {0.55, 0.4, 0.25}, {0.4, 0.4, 0.5},  {0.7, 0.45, 0.2},  {0.35, 0.3, 0.55}, {0.2, 0.45, 0.25},
-        {0.45, 0.6, 0.3},  {0.6, 0.3, 0.3},  {0.3, 0.5, 0.6},   {0.5, 0.5, 0.3},   {0.75, 0.55, 0.3},
-        {0.3, 0.35, 0.45}, {0.55, 0.3, 0.5}, {0.25, 0.45, 0.45}, {0.6, 0.55, 0.5}, {0.45, 0.6, 0.8},
-        {0.5, 0.35, 0.2},
-    };
     auto col = [](RGB c) { return fmt("%.3f,%.3f,%.3f,1", c.r, c.g, c.b); };
     std::ostringstream o;
     o << "{\n  \"bgs\": [\n";
-    for (int s = 0; s < 16; ++s) {
-        RGB b = bases[s];
-        o << "    {\"linewidth\": 8, \"pathM\": \"" << col(lighter(b, 0.45)) << "\"";
+    for (int s = 0; s < kStripSets; ++s) {
+        o << "    {\"linewidth\": 8, \"pathM\": \"" << col(stripColour(s, 0)) << "\"";
         for (int k = 1; k <= 10; ++k) {
-            // k grows outwards: lighter near the middle, darkest at the rim
-            double t = (k - 1) / 9.0;
-            RGB c = k == 10 ? darker(b, 0.7) : mix(lighter(b, 0.35), darker(b, 0.35), t);
-            o << ", \"pathR" << k << "\": \"" << col(c) << "\", \"pathL" << k << "\": \"" << col(c) << "\"";
+            std::string c = col(stripColour(s, k));
+            o << ", \"pathR" << k << "\": \"" << c << "\", \"pathL" << k << "\": \"" << c << "\"";
         }
-        o << "}" << (s < 15 ? "," : "") << "\n";
+        o << "}" << (s + 1 < kStripSets ? "," : "") << "\n";
     }
     o << "  ]\n}\n";
     return o.str();
 }
 
-// Spots far from every track and shooter, spread out by farthest-point choice.
-std::vector<Pt> freeSpots(const TrackDesign& d, int count, double margin, const std::vector<Pt>& avoid) {
+bool clearOfTracks(const TrackDesign& d, Pt p, double margin) {
+    for (const auto& track : d.points)
+        for (size_t i = 0; i < track.size(); i += 2)
+            if (dist(track[i], p) < margin) return false;
+    return true;
+}
+
+// Whether a shot from the first shooter place reaches p without crossing a track.
+bool inSight(const TrackDesign& d, Pt p) {
+    Pt s = d.shooterCentres.front();
+    double len = dist(s, p);
+    for (double t = 70; t < len - 30; t += 12)
+        if (!clearOfTracks(d, {s.x + (p.x - s.x) * t / len, s.y + (p.y - s.y) * t / len}, 34)) return false;
+    return true;
+}
+
+// Spots far from every track and shooter, spread out by farthest-point choice. Star spots are
+// in the first shooter's sight, so a landed star can be shot.
+std::vector<Pt> freeSpots(const TrackDesign& d, int count, double margin, bool sight, const std::vector<Pt>& avoid) {
     std::vector<Pt> candidates;
     for (double y = 220; y <= 1040; y += 20)
         for (double x = 70; x <= 570; x += 20) {
             Pt p{x, y};
-            bool ok = true;
-            for (const auto& track : d.points) {
-                for (size_t i = 0; i < track.size() && ok; i += 2)
-                    if (dist(track[i], p) < margin) ok = false;
-            }
+            bool ok = clearOfTracks(d, p, margin);
             for (Pt s : d.shooterCentres)
                 if (dist(s, p) < 120) ok = false;
             for (Pt a : avoid)
                 if (dist(a, p) < 90) ok = false;
+            if (ok && sight) ok = inSight(d, p);
             if (ok) candidates.push_back(p);
         }
     std::vector<Pt> chosen;
@@ -310,7 +316,6 @@ std::vector<Pt> freeSpots(const TrackDesign& d, int count, double margin, const 
         for (size_t i = 0; i < candidates.size(); ++i) {
             double s = 1e9;
             for (Pt c : chosen) s = std::min(s, dist(c, candidates[i]));
-            for (Pt c : d.shooterCentres) s = std::min(s, dist(c, candidates[i]) * 0.8);
             if (chosen.empty()) s = candidates[i].y + candidates[i].x * 0.01;  // start near the top
             if (s > bestScore) {
                 bestScore = s;
@@ -374,12 +379,20 @@ std::string levelJson(const ModeInfo& mode, int n) {
         covered.push_back(pts[c]);
     }
 
-    std::vector<Pt> stars = freeSpots(d, 4, 80, covered);
+    // Four of the design's star spots, a different choice per level, none by the overlay.
+    std::vector<Pt> stars;
+    const std::vector<Pt>& spots = starSpots(d);
+    for (size_t k = 0; k < spots.size() && stars.size() < 4; ++k) {
+        Pt p = spots[(k + size_t(n)) % spots.size()];
+        bool nearOverlay = false;
+        for (Pt c : covered) nearOverlay = nearOverlay || dist(c, p) < 110;
+        if (!nearOverlay) stars.push_back(p);
+    }
     std::vector<Pt> decorations;
     if (n % 5 == 1) {
         std::vector<Pt> avoid = stars;
         avoid.insert(avoid.end(), covered.begin(), covered.end());
-        decorations = freeSpots(d, 2, 70, avoid);
+        decorations = freeSpots(d, 2, 70, false, avoid);
     }
     if (!decorations.empty()) {
         o << "  \"widget\": [";
@@ -443,6 +456,54 @@ std::string levelJson(const ModeInfo& mode, int n) {
 }
 
 }  // namespace
+
+// Star spots of a design, worked out once: the sight test is the slow part.
+const std::vector<Pt>& starSpots(const TrackDesign& d) {
+    static std::mutex lock;
+    static std::map<std::string, std::vector<Pt>> cache;
+    std::lock_guard<std::mutex> hold(lock);
+    auto it = cache.find(d.id);
+    if (it == cache.end()) {
+        std::vector<Pt> spots = freeSpots(d, 8, 80, true, {});
+        if (spots.size() < 4) {
+            std::fprintf(stderr, "assetgen: track %s leaves too few star spots in sight\n", d.id.c_str());
+            std::exit(1);
+        }
+        it = cache.emplace(d.id, spots).first;
+    }
+    return it->second;
+}
+
+RGB stripColour(int set, int k) {
+    // The game picks sets 5, 9, 4, 14, 2 and 3 for the maps 1 to 6; those contrast with their ground.
+    static const RGB bases[kStripSets] = {
+        {0.55, 0.4, 0.25},  {0.4, 0.4, 0.5},   {0.45, 0.42, 0.45},  // 2: map 5, basalt on lava
+        {0.65, 0.65, 0.75},                                         // 3: map 6 and others, silver
+        {0.72, 0.66, 0.55},                                         // 4: map 3, stone in the jungle
+        {0.72, 0.55, 0.35},                                         // 5: map 1, sand on the meadow
+        {0.6, 0.3, 0.3},    {0.3, 0.5, 0.6},   {0.5, 0.5, 0.3},
+        {0.5, 0.3, 0.2},                                            // 9: map 2, clay on the desert
+        {0.3, 0.35, 0.45},  {0.55, 0.3, 0.5},  {0.25, 0.45, 0.45}, {0.6, 0.55, 0.5},
+        {0.22, 0.32, 0.62},                                         // 14: map 4, deep blue on ice
+        {0.5, 0.35, 0.2},
+    };
+    RGB b = bases[((set % kStripSets) + kStripSets) % kStripSets];
+    if (k <= 0) return lighter(b, 0.45);
+    if (k >= 10) return darker(b, 0.7);
+    // light next to the middle, darker towards the rim
+    return mix(lighter(b, 0.35), darker(b, 0.35), (k - 1) / 9.0);
+}
+
+int stripSetForMap(int mapIndex) {
+    switch (mapIndex) {
+        case 1: return 5;
+        case 2: return 9;
+        case 3: return 4;
+        case 4: return 14;
+        case 5: return 2;
+        default: return 3;
+    }
+}
 
 std::vector<Pt> sampleTrack(const std::vector<Pt>& c) {
     std::vector<Pt> samples;

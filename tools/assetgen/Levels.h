@@ -26,8 +26,17 @@ struct TrackDesign {
 
 const std::vector<TrackDesign>& trackDesigns();
 
+// Centres of the places a design's levels let stars land, each in the first shooter's sight.
+const std::vector<Pt>& starSpots(const TrackDesign& design);
+
 // Writes paths/, level/ (three modes and pc.json) and the map pictures under images/.
 bool writeLevels(const std::string& out);
+
+// Track-strip colours: kStripSets sets, line k = 0 the middle, 1..10 outwards.
+constexpr int kStripSets = 16;
+RGB stripColour(int set, int k);
+// The set the game draws a single-picture map's strip with, by the map's number.
+int stripSetForMap(int mapIndex);
 
 // The map picture of a design's tracks (transparent outside the groove).
 Picture trackPicture(const TrackDesign& design);

@@ -3,7 +3,8 @@
 //   vexo_assetgen --out DIR                   write the whole set under DIR
 //   vexo_assetgen --contact-sheet SHEET OUT   draw one sheet's frames, labelled, into OUT (PNG);
 //                                             SHEET:PREFIX draws only the frames starting with PREFIX,
-//                                             map_tracks draws every track over a map picture
+//                                             map_tracks draws every track over a map picture,
+//                                             map_strips the drawn strips of single-picture maps
 #include "Art.h"
 #include "Common.h"
 #include "Effects.h"
@@ -12,7 +13,9 @@
 #include "Sheet.h"
 #include "Sounds.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -34,7 +37,7 @@ int usage() {
                  "       vexo_assetgen --contact-sheet SHEET OUT.png\n"
                  "sheets:");
     for (const std::string& s : sheetNames()) std::fprintf(stderr, " %s", s.c_str());
-    std::fprintf(stderr, " map_tracks\n");
+    std::fprintf(stderr, " map_tracks map_strips\n");
     return 2;
 }
 
@@ -98,9 +101,59 @@ int generate(const std::string& out) {
     return ok ? 0 : 1;
 }
 
+// The strip the game draws on a single-picture map, drawn the same way for a look: offset lines
+// through the segment midpoints of the control points, joined by quadratic curves.
+void drawStrip(cairo_t* cr, const TrackDesign& d, int set) {
+    const int offsets[11] = {2, 4, 6, 8, 10, 12, 14, 15, 17, 18, 19};
+    for (const auto& control : d.control) {
+        std::vector<Pt> key(control.begin(), control.end() - 1);
+        auto offsetLine = [&](double o, double side) {
+            std::vector<Pt> line;
+            for (size_t i = 0; i + 1 < key.size(); ++i) {
+                Pt a = key[i], b = key[i + 1];
+                double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+                if (len == 0) continue;
+                line.push_back({(a.x + b.x) / 2 - side * dy / len * o, (a.y + b.y) / 2 + side * dx / len * o});
+            }
+            if (line.size() > 3) {
+                line.insert(line.begin(), Pt{2 * line[0].x - line[1].x, 2 * line[0].y - line[1].y});
+                size_t n = line.size();
+                line.push_back({2 * line[n - 1].x - line[n - 2].x, 2 * line[n - 1].y - line[n - 2].y});
+            }
+            return line;
+        };
+        auto stroke = [&](const std::vector<Pt>& line, RGB c, double width) {
+            cairo_set_line_width(cr, width);
+            setRGB(cr, c);
+            for (size_t i = 0; i + 2 < line.size(); ++i) {
+                cairo_new_path(cr);
+                for (int k = 0; k <= 4; ++k) {
+                    double t = k / 4.0, u = 1 - t;
+                    double x = u * u * line[i].x + 2 * t * u * line[i + 1].x + t * t * line[i + 2].x;
+                    double y = u * u * line[i].y + 2 * t * u * line[i + 1].y + t * t * line[i + 2].y;
+                    if (k == 0) cairo_move_to(cr, x, 1136 - y); else cairo_line_to(cr, x, 1136 - y);
+                }
+                cairo_stroke(cr);
+            }
+        };
+        for (double side : {1.0, -1.0})
+            for (int k = 1; k <= 11; ++k)
+                stroke(offsetLine(offsets[k - 1], side), stripColour(set, std::min(k, 10)), k <= 9 ? 8 : k == 10 ? 3 : 2);
+        stroke(key, stripColour(set, 0), 8);
+    }
+}
+
 int contact(const std::string& sheet, const std::string& outPng) {
     std::vector<Frame> frames;
-    if (sheet == "map_tracks") {
+    if (sheet == "map_strips") {
+        const std::vector<TrackDesign>& ds = trackDesigns();
+        for (int map = 1; map <= 6; ++map) {
+            const TrackDesign& d = ds[size_t(map * 2) % ds.size()];
+            Picture p = mapBackground(map);
+            drawOnto(p, [&](cairo_t* cr) { drawStrip(cr, d, stripSetForMap(map)); });
+            frames.push_back({fmt("map %d, track %s", map, d.id.c_str()), p});
+        }
+    } else if (sheet == "map_tracks") {
         for (const TrackDesign& d : trackDesigns()) {
             Picture p = mapBackground(1 + std::stoi(d.id) % 6);
             Picture t = trackPicture(d);
@@ -112,9 +165,16 @@ int contact(const std::string& sheet, const std::string& outPng) {
                 cairo_paint(cr);
                 cairo_surface_destroy(s);
                 for (Pt c : d.shooterCentres) {
+                    cairo_new_path(cr);
                     cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
                     cairo_arc(cr, c.x, 1136 - c.y, 60, 0, 6.2832);
                     cairo_stroke(cr);
+                }
+                for (Pt c : starSpots(d)) {
+                    cairo_new_path(cr);
+                    cairo_set_source_rgba(cr, 1, 0.85, 0.1, 0.9);
+                    cairo_arc(cr, c.x, 1136 - c.y, 22, 0, 6.2832);
+                    cairo_fill(cr);
                 }
             });
             frames.push_back({"track " + d.id, p});

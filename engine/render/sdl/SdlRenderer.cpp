@@ -17,6 +17,7 @@ struct SdlRenderer::Owned {
     SdlRenderer* owner = nullptr;
     Texture2D* texture = nullptr;
     SDL_Texture* sdl = nullptr;
+    int w = 0, h = 0;
     // Last state set on the SDL texture, to skip redundant calls.
     Color4B mod = Color4B::WHITE;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
@@ -181,6 +182,21 @@ SDL_Texture* SdlRenderer::textureFor(Texture2D* texture) {
 
     const int w = texture->getPixelsWide(), h = texture->getPixelsHigh();
     if (w <= 0 || h <= 0) return nullptr;
+    if (o && (o->w != w || o->h != h)) {
+        // Same texture, new size: the old SDL texture cannot take the pixels.
+        SDL_Texture* sdl = SDL_CreateTexture(_renderer, _textureFormat, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!sdl) {
+            log("[SdlRenderer] cannot create a %dx%d texture: %s", w, h, SDL_GetError());
+            return nullptr;
+        }
+        SDL_DestroyTexture(o->sdl);
+        o->sdl = sdl;
+        o->w = w;
+        o->h = h;
+        o->mod = Color4B::WHITE;
+        o->blend = SDL_BLENDMODE_BLEND;
+        SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    }
     if (!o) {
         SDL_Texture* sdl = SDL_CreateTexture(_renderer, _textureFormat, SDL_TEXTUREACCESS_STATIC, w, h);
         if (!sdl) {
@@ -192,6 +208,8 @@ SDL_Texture* SdlRenderer::textureFor(Texture2D* texture) {
         o->owner = this;
         o->texture = texture;
         o->sdl = sdl;
+        o->w = w;
+        o->h = h;
         texture->backendHandle = o;
         texture->backendDeleter = [](void* handle) {
             auto* owned = static_cast<Owned*>(handle);

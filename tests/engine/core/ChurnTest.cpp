@@ -140,14 +140,23 @@ TEST_P(ChurnTest, RandomChangesFromInsideCallbacksStayConsistent) {
 TEST_P(ChurnTest, RandomSceneChangesFromInsideCallbacks) {
     std::mt19937 rng(seed());
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
-    int changes = 0;
+    int changes = 0, depth = 0;
     std::function<Scene*()> makeScene;
     auto sceneOp = [&] {
         ++changes;
         switch (pick(6)) {
         case 0: director->replaceScene(makeScene()); break;
-        case 1: director->pushScene(makeScene()); break;
-        case 2: director->popScene(); break;
+        case 1:
+            director->pushScene(makeScene());
+            ++depth;
+            break;
+        case 2:
+            // Popping the last scene ends the loop; keep that for the end.
+            if (depth > 0) {
+                director->popScene();
+                --depth;
+            }
+            break;
         case 3: {
             auto* t = TransitionScene::create(pick(3) * 0.05f, makeScene());
             if (t) director->replaceScene(t);
@@ -155,7 +164,10 @@ TEST_P(ChurnTest, RandomSceneChangesFromInsideCallbacks) {
         }
         case 4: {
             auto* t = TransitionScene::create(0.05f, makeScene());
-            if (t) director->pushScene(t);
+            if (t) {
+                director->pushScene(t);
+                ++depth;
+            }
             break;
         }
         default:
@@ -189,10 +201,12 @@ TEST_P(ChurnTest, RandomSceneChangesFromInsideCallbacks) {
         director->stepFrame();
     }
     EXPECT_GT(changes, 0);
-    if (!director->isEnded()) {
-        ASSERT_NE(director->getRunningScene(), nullptr);
-        EXPECT_TRUE(director->getRunningScene()->isRunning());
-    }
+    ASSERT_FALSE(director->isEnded());
+    ASSERT_NE(director->getRunningScene(), nullptr);
+    EXPECT_TRUE(director->getRunningScene()->isRunning());
+    for (int i = 0; i <= depth; ++i) director->popScene();
+    director->stepFrame();
+    EXPECT_TRUE(director->isEnded());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ChurnTest, ::testing::Values(1u, 12345u, 2024u));

@@ -114,6 +114,20 @@ TEST_F(DirectorTest, PushAndPopKeepTheSceneBelow) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "a.cleanup@3"), 0);
 }
 
+TEST_F(DirectorTest, PushThenReplaceInOneFrameKeepsTheSceneBelowAlive) {
+    Scene* below = startScene();
+    int ticks = 0;
+    below->schedule([&](float) { ++ticks; }, "t");
+    director->pushScene(Scene::create());
+    director->replaceScene(Scene::create());
+    director->stepFrame();
+    director->popScene();
+    director->runFrames(3);
+    EXPECT_EQ(director->getRunningScene(), below);
+    EXPECT_TRUE(below->isScheduled("t"));
+    EXPECT_GT(ticks, 0);
+}
+
 TEST_F(DirectorTest, PauseStopsTimersAndActionsButNotDrawing) {
     NullRenderer renderer;
     director->setRenderer(&renderer);

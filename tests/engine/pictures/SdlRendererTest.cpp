@@ -259,6 +259,23 @@ TEST_F(SdlRendererTest, ChangedPixelsAreUploadedAgainOnlyWhenChanged) {
     renderer->endFrame();
     EXPECT_EQ(renderer->getStats().uploads, 1u);
     EXPECT_TRUE(near(at(25, 25), kRed));
+
+    // New pixels of another size (a label whose text grew) must not be read
+    // through the old size.
+    std::vector<uint8_t> wide(size_t(8) * 1 * 4, 0);
+    for (size_t i = 0; i < wide.size(); i += 4) wide[i + 2] = wide[i + 3] = 255;
+    ASSERT_TRUE(tex->initWithPixels(8, 1, wide));
+    q.textureRect = Rect(0, 0, 8, 1);
+    renderer->beginFrame(kClear);
+    renderer->drawQuad(q);
+    renderer->endFrame();
+    EXPECT_TRUE(near(at(25, 25), kBlue));
+    ASSERT_TRUE(tex->initWithPixels(1, 1, {0, 255, 0, 255}));
+    q.textureRect = Rect(0, 0, 1, 1);
+    renderer->beginFrame(kClear);
+    renderer->drawQuad(q);
+    renderer->endFrame();
+    EXPECT_TRUE(near(at(25, 25), kGreen));
 }
 
 TEST_F(SdlRendererTest, TexturesAndRenderersMayDieInEitherOrder) {
