@@ -134,7 +134,7 @@ Picture explodeFrame(RGB c, int frame) {  // frame 1..5
     return draw(S, S, [&](cairo_t* cr) {
         double cx = S / 2.0, cy = S / 2.0;
         double t = (frame - 1) / 4.0;
-        double alpha = 1.0 - 0.75 * t;
+        double alpha = 1.0 - 0.55 * t;
         if (frame <= 2) {
             sphereBody(cr, cx, cy, 21 * (1.0 - 0.35 * t * 2), c);
         }
