@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "labels/Label.h"
 #include "nodes/Scene.h"
+#include "platform/HostBridge.h"
 #include "render/Texture2D.h"
 #include "sprites/Sprite.h"
 
@@ -94,7 +95,12 @@ bool TestApplication::applicationDidFinishLaunching() {
         "move");
 
     director->runWithScene(scene);
-    log("[Host] test scene running");
+    // Asks the host the way the game's start-up does.
+    StaticMethodInfo info;
+    int version = -1;
+    if (HostBridge::getStaticMethodInfo(info, "com/quinor/brundo/TarvolinMainActivity", "getPlatformVersion", "(I)I"))
+        version = HostBridge::callStaticIntMethod(info, {0});
+    log("[Host] test scene running on platform version %d", version);
     return true;
 }
 

@@ -238,6 +238,10 @@ float Director::getTimeScale() const { return _scheduler->getTimeScale(); }
 
 void Director::runFrame(float dt) {
     if (_ended) return;
+    if (_inFrame) {
+        log("[fennel2d] Director: a frame was asked for from inside a frame; ignored");
+        return;
+    }
     if (_endRequested) {
         _endRequested = false;
         purge();

@@ -98,11 +98,8 @@ bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
     return true;
 }
 
-void Menu::addChild(Node* child, int z, int tag) {
-    if (child && !dynamic_cast<MenuItem*>(child))
-        log("[fennel2d] Menu: child is not a menu item; it will not take touches");
-    Node::addChild(child, z, tag);
-}
+// Any node may sit in a menu; only menu items take touches.
+void Menu::addChild(Node* child, int z, int tag) { Node::addChild(child, z, tag); }
 
 void Menu::onEnter() {
     Node::onEnter();

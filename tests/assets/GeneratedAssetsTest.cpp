@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
@@ -16,11 +17,14 @@
 #include "base/Value.h"
 #include "labels/Label.h"
 #include "particles/ParticleSystem.h"
+#include "model/Ball.h"
 #include "model/LevelFactory.h"
 #include "model/PathBg.h"
 #include "model/PathFactory.h"
 #include "platform/FileUtils.h"
 #include "platform/Plist.h"
+#include "services/AnimationFactory.h"
+#include "services/AssetsHelper.h"
 #include "services/GameModes.h"
 #include "services/Layout.h"
 #include "sprites/SpriteFrame.h"
@@ -40,11 +44,19 @@ protected:
         Layout::init(640, 1136);
         fennel2d::setLogToStderr(false);  // the readers log every file; failures say enough
         FileUtils::getInstance()->setSearchPaths({VEXO_ASSETS});
+        // an empty writable folder: no decoded sheets, so every sheet comes from its WebP
+        writable = (std::filesystem::temp_directory_path() / "vexo-writable-XXXXXX").string();
+        ASSERT_NE(mkdtemp(writable.data()), nullptr);
+        FileUtils::getInstance()->setWritablePath(writable + "/");
+        AssetsHelper::init();
     }
     void TearDown() override {
         fennel2d::AutoreleasePool::getInstance()->clear();
         fennel2d::setLogToStderr(true);
+        std::error_code ec;
+        std::filesystem::remove_all(writable, ec);
     }
+    std::string writable;
 };
 
 // Frame names as the sheet's plist lists them.
@@ -98,13 +110,14 @@ TEST_F(GeneratedAssets, EverySheetLoadsAndItsFramesLieInsideItsTexture) {
     EXPECT_GT(rotated, 0) << "no frame exercises the rotated path";
 }
 
-// Loads a screen's sheets into an empty cache and expects every wanted frame; frames drawn in one
-// batch must also share the texture of the first.
-void expectFrames(const std::vector<std::string>& sheets, const std::vector<std::string>& wanted,
-                  bool oneTexture = false) {
+// Loads a screen's sheets with the screen's own loader into an empty cache and expects every wanted
+// frame; frames drawn in one batch must also share the texture of the first.
+void expectFrames(void (*load)(), const std::vector<std::string>& wanted, bool oneTexture = false) {
     SpriteFrameCache* cache = SpriteFrameCache::getInstance();
     cache->removeSpriteFrames();
-    for (const std::string& s : sheets) ASSERT_TRUE(loadSheet(s)) << s;
+    fennel2d::LogCapture log;
+    load();
+    for (const std::string& line : log.lines()) ADD_FAILURE() << line;
     fennel2d::Texture2D* batch = nullptr;
     for (const std::string& f : wanted) {
         ASSERT_TRUE(cache->hasSpriteFrame(f)) << f << " missing from the screen's sheets";
@@ -143,25 +156,25 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
 TEST_F(GeneratedAssets, EachScreenFindsItsFramesInTheSheetsItLoads) {
     {
         SCOPED_TRACE("preloading");
-        expectFrames({"preload"},
+        expectFrames(AssetsHelper::loadPreLoadScene,
                      {"loading_icon.png", "progress_empty.png", "progress_full.png", "preload_desc_en.png",
                       "loading_tag.png"});
     }
     {
         SCOPED_TRACE("main menu");
-        expectFrames({"menu", "menu_bg", "menu_common"},
+        expectFrames(AssetsHelper::loadMenuScene,
                      buttons({"continue", "puzzle", "achi", "arcade", "adventure", "achievement", "yes", "no"}) +
                          buttons({"music", "sound"}, true) + std::vector<std::string>{"menu_bg.png", "exit_bg.png"});
     }
     {
         SCOPED_TRACE("statistics");
-        expectFrames({"achivement", "game_dialog"},
+        expectFrames(AssetsHelper::loadAchivementScene,
                      buttons({"leaderboard", "achievements", "back"}) +
                          std::vector<std::string>{"black.png", "game_dialog.png"});
     }
     {
         SCOPED_TRACE("season selection");
-        expectFrames({"worlds", "level_common", "game_dialog"},
+        expectFrames(AssetsHelper::loadWorldSelectScene,
                      buttons({"back"}) + numbered("world_select_%02d.png", 1, 5) + numbered("collect_en_%02d.png", 0, 4) +
                          std::vector<std::string>{"black.png", "game_dialog.png", "star.png", "world_coming.png",
                                                   "season_lock.png", "page_dot_black.png", "page_dot_white.png"});
@@ -169,16 +182,16 @@ TEST_F(GeneratedAssets, EachScreenFindsItsFramesInTheSheetsItLoads) {
     {
         SCOPED_TRACE("level grid");
         // cells and their star overlays sit in a batch on the level_common texture
-        expectFrames({"level_common", "game_dialog"},
+        expectFrames(AssetsHelper::loadLevelScene,
                      std::vector<std::string>{"level_block.png", "level_lock.png"} + numbered("star_%03d.png", 0, 3),
                      true);
-        expectFrames({"level_common", "game_dialog"},
+        expectFrames(AssetsHelper::loadLevelScene,
                      buttons({"back"}) + std::vector<std::string>{"black.png", "game_dialog.png", "star.png",
                                                                   "page_dot_black.png", "page_dot_white.png"});
     }
     {
         SCOPED_TRACE("arcade records");
-        expectFrames({"arcade_achivement", "game_dialog"},
+        expectFrames(AssetsHelper::loadArcadeAchivementScene,
                      buttons({"back", "play"}) + buttons({"music"}, true) +
                          std::vector<std::string>{"black.png", "game_dialog.png", "scoring.png", "top_one.png",
                                                   "top_two.png", "top_three.png", "page_dot_black.png",
@@ -193,8 +206,8 @@ TEST_F(GeneratedAssets, EachScreenFindsItsFramesInTheSheetsItLoads) {
             balls = balls + numbered((p + "_%03d.png").c_str(), 1, 15) + numbered((p + "_explode_%03d.png").c_str(), 1, 5);
             for (const char* skill : {"back", "bomb", "stop", "slow", "laser", "arrow"}) balls.push_back(p + "_" + skill + ".png");
         }
-        expectFrames({"bubbles", "game_common", "game_ui"}, balls, true);
-        expectFrames({"bubbles", "game_common", "game_ui"},
+        expectFrames(AssetsHelper::loadGameScene, balls, true);
+        expectFrames(AssetsHelper::loadGameScene,
                      numbered("die_%03d.png", 1, 11) + numbered("dian_%03d.png", 1, 2) + numbered("star_%03d.png", 1, 4) +
                          numbered("live_broken_%03d.png", 1, 5) + numbered("shooter%d.png", 2, 4) +
                          buttons({"pause", "home", "replay", "play", "select_level", "next_level", "rank"}) +
@@ -208,6 +221,47 @@ TEST_F(GeneratedAssets, EachScreenFindsItsFramesInTheSheetsItLoads) {
                              "top_three.png", "live.png", "live_black.png", "standard_speed.png",
                              "standard_speedx2.png", "amazing.png", "cool.png", "good.png", "great.png",
                              "excellent.png", "wonderful.png", "awesome.png"});
+    }
+}
+
+// The game's own factories, on the sheets their screens load, find every frame they ask for.
+TEST_F(GeneratedAssets, TheGameFactoriesFindEveryFrameTheyAskFor) {
+    auto expectQuiet = [](const fennel2d::LogCapture& log) {
+        for (const std::string& line : log.lines()) ADD_FAILURE() << line;
+    };
+    {
+        SCOPED_TRACE("play screens");
+        fennel2d::LogCapture log;
+        AssetsHelper::loadGameScene();
+        for (int t = 1; t <= 7; ++t) {
+            AnimationFactory::createBallRotate(BubbleTypes(t), 0.03f);
+            AnimationFactory::createBallReverseRotate(BubbleTypes(t), 0.03f);
+            for (int skill : {1, 2, 3, 4, 5, 7}) Ball::randomSkillBall(BubbleSkills(skill), BubbleTypes(t), 0, 0);
+        }
+        for (int t = 1; t <= 9; ++t) Ball::randomBall(BubbleTypes(t), 0, 0);
+        for (auto make : {AnimationFactory::createABubbleExplode, AnimationFactory::createBBubbleExplode,
+                          AnimationFactory::createCBubbleExplode, AnimationFactory::createDBubbleExplode,
+                          AnimationFactory::createEBubbleExplode, AnimationFactory::createFBubbleExplode,
+                          AnimationFactory::createGBubbleExplode, AnimationFactory::createLaserAnimation,
+                          AnimationFactory::createCoinAnimation, AnimationFactory::createLiveBrokenAnimation,
+                          AnimationFactory::createDieAnimation, AnimationFactory::createDyingAnimation,
+                          AnimationFactory::createDiedAnimation})
+            make();
+        for (int n = 0; n <= 25; ++n) {
+            SpriteFactory::productPraiseWord(n);
+            SpriteFactory::LaserPraiseWord(n);
+        }
+        EXPECT_NE(AssetsHelper::getSBN(), nullptr);
+        expectQuiet(log);
+    }
+    {
+        SCOPED_TRACE("level grid");
+        SpriteFrameCache::getInstance()->removeSpriteFrames();
+        fennel2d::LogCapture log;
+        AssetsHelper::loadLevelScene();
+        for (int n = 0; n <= 3; ++n) EXPECT_NE(SpriteFactory::productLevelStar(n), nullptr);
+        EXPECT_NE(AssetsHelper::getLoadingSprite(), nullptr);
+        expectQuiet(log);
     }
 }
 

@@ -100,13 +100,13 @@ Picture ballFrame(RGB c, int frame) {
                     else if (std::fabs(along) > 0.93) base = cap;
                     double diff = std::max(0.0, nx * lx + ny * ly + nz * lz);
                     double rz = 2 * (nx * lx + ny * ly + nz * lz) * nz - lz;
-                    double spec = std::pow(std::max(0.0, rz), 28);
+                    double shine = std::pow(std::max(0.0, rz), 28);
                     double rim = 0.55 + 0.45 * nz;
                     double k = (0.32 + 0.78 * diff) * rim;
                     double sheen = 0.12 * std::max(0.0, ny);  // sky reflected in the upper half
-                    ar += std::min(1.0, base.r * k + spec * 0.9 + sheen);
-                    ag += std::min(1.0, base.g * k + spec * 0.9 + sheen);
-                    ab += std::min(1.0, base.b * k + spec * 0.9 + sheen);
+                    ar += std::min(1.0, base.r * k + shine * 0.9 + sheen);
+                    ag += std::min(1.0, base.g * k + shine * 0.9 + sheen);
+                    ab += std::min(1.0, base.b * k + shine * 0.9 + sheen);
                     cover += 1;
                 }
             }
@@ -134,7 +134,7 @@ Picture explodeFrame(RGB c, int frame) {  // frame 1..5
     return draw(S, S, [&](cairo_t* cr) {
         double cx = S / 2.0, cy = S / 2.0;
         double t = (frame - 1) / 4.0;
-        double alpha = 1.0 - 0.75 * t;
+        double alpha = 1.0 - 0.55 * t;
         if (frame <= 2) {
             sphereBody(cr, cx, cy, 21 * (1.0 - 0.35 * t * 2), c);
         }
@@ -761,8 +761,9 @@ void glyph(cairo_t* cr, const std::string& g, double cx, double cy, double s) {
     }
 }
 
-// A round button with a glyph; the disabled form greys it and strikes the glyph through.
-Picture roundButton(const std::string& g, int s, RGB base, State st) {
+// The disabled form greys the button and strikes the glyph through.
+// A round button with a glyph and, when given, its word under the glyph.
+Picture roundButton(const std::string& g, int s, RGB base, State st, const std::string& caption = "") {
     return draw(s, s, [&](cairo_t* cr) {
         double c = s / 2.0, r = s / 2.0 - 3;
         RGB col = base;
@@ -784,11 +785,20 @@ Picture roundButton(const std::string& g, int s, RGB base, State st) {
         cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
-        glyph(cr, g, c, c + press - 1, s * 0.9);
+        if (caption.empty()) {
+            glyph(cr, g, c, c + press - 1, s * 0.9);
+        } else {
+            glyph(cr, g, c, c + press - 1 - s * 0.1, s * 0.7);
+            double size = fitFontSize(cr, caption, s * 0.16, s * 0.62);
+            outlinedText(cr, caption, c, c + press - 1 + s * 0.27, size, kWhite, {0.92, 0.94, 1.0}, darker(col, 0.55),
+                         std::max(2.0, size * 0.22));
+        }
         if (st == State::Disabled) {
+            // across the glyph only, so the word stays readable
+            double gy = caption.empty() ? c : c - s * 0.1, half = caption.empty() ? r * 0.55 : r * 0.4;
             cairo_new_path(cr);
-            cairo_move_to(cr, c - r * 0.55, c + r * 0.55);
-            cairo_line_to(cr, c + r * 0.55, c - r * 0.55);
+            cairo_move_to(cr, c - half, gy + half);
+            cairo_line_to(cr, c + half, gy - half);
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
             setRGB(cr, kInk);
             cairo_set_line_width(cr, s * 0.1 + 3);
@@ -1071,21 +1081,21 @@ std::vector<Frame> gameUiSheet() {
     addButtonSet(f, "x2", [](State s) { return roundButton("x2", 72, kPinkBtn, s); }, true);
     f.push_back({"level_layer_bg.png", dialogBackground(560, 640)});
     f.push_back({"rate_bg.png", dialogBackground(560, 420)});
-    f.push_back({"level_cleared.png", titlePlate("LEVEL CLEARED", 420, 80, {1, 1, 0.6}, {1, 0.6, 0.1})});
-    f.push_back({"level_failed.png", titlePlate("LEVEL FAILED", 420, 80, {1, 0.8, 0.8}, {0.9, 0.2, 0.2})});
-    f.push_back({"level_up.png", titlePlate("LEVEL UP!", 420, 90, {1, 1, 0.6}, {0.3, 0.9, 0.3})});
-    f.push_back({"game_over.png", titlePlate("GAME OVER", 420, 80, {1, 0.8, 0.8}, {0.9, 0.2, 0.2})});
+    f.push_back({"level_cleared.png", titlePlate("LEVEL CLEARED", 500, 84, {1, 1, 0.6}, {1, 0.6, 0.1})});
+    f.push_back({"level_failed.png", titlePlate("LEVEL FAILED", 500, 84, {1, 0.8, 0.8}, {0.9, 0.2, 0.2})});
+    f.push_back({"level_up.png", titlePlate("LEVEL UP!", 500, 100, {1, 1, 0.6}, {0.3, 0.9, 0.3})});
+    f.push_back({"game_over.png", titlePlate("GAME OVER", 500, 84, {1, 0.8, 0.8}, {0.9, 0.2, 0.2})});
     f.push_back({"new_highscore.png", ribbon("NEW BEST!", 240, 64, {0.9, 0.2, 0.3})});
     f.push_back({"large_star.png", starPicture(100, {1, 0.95, 0.5}, kGoldDark)});
     f.push_back({"large_star_black.png", slotStar(100)});
-    addButtonSet(f, "home", [](State s) { return roundButton("home", 100, kBlueBtn, s); });
-    addButtonSet(f, "replay", [](State s) { return roundButton("replay", 100, kOrangeBtn, s); });
-    addButtonSet(f, "play", [](State s) { return roundButton("play", 100, kGreenBtn, s); });
-    addButtonSet(f, "sound", [](State s) { return roundButton("sound", 100, kPurpleBtn, s); }, true);
-    addButtonSet(f, "music", [](State s) { return roundButton("music", 100, kPurpleBtn, s); }, true);
-    addButtonSet(f, "select_level", [](State s) { return roundButton("grid", 100, kBlueBtn, s); });
-    addButtonSet(f, "next_level", [](State s) { return roundButton("next", 100, kGreenBtn, s); });
-    addButtonSet(f, "rank", [](State s) { return roundButton("rank", 100, kPinkBtn, s); });
+    addButtonSet(f, "home", [](State s) { return roundButton("home", 100, kBlueBtn, s, "HOME"); });
+    addButtonSet(f, "replay", [](State s) { return roundButton("replay", 100, kOrangeBtn, s, "REPLAY"); });
+    addButtonSet(f, "play", [](State s) { return roundButton("play", 100, kGreenBtn, s, "PLAY"); });
+    addButtonSet(f, "sound", [](State s) { return roundButton("sound", 100, kPurpleBtn, s, "SOUND"); }, true);
+    addButtonSet(f, "music", [](State s) { return roundButton("music", 100, kPurpleBtn, s, "MUSIC"); }, true);
+    addButtonSet(f, "select_level", [](State s) { return roundButton("grid", 100, kBlueBtn, s, "LEVELS"); });
+    addButtonSet(f, "next_level", [](State s) { return roundButton("next", 100, kGreenBtn, s, "NEXT"); });
+    addButtonSet(f, "rank", [](State s) { return roundButton("rank", 100, kPinkBtn, s, "RANKS"); });
     f.push_back({"no_thanks.png", textButton("NO THANKS", 220, 76, {0.55, 0.55, 0.65}, State::Normal)});
     f.push_back({"no_thanks_selected.png", textButton("NO THANKS", 220, 76, {0.55, 0.55, 0.65}, State::Selected)});
     f.push_back({"rate_me.png", textButton("RATE ME", 220, 76, kGreenBtn, State::Normal)});
@@ -1144,7 +1154,7 @@ std::vector<Frame> menuSheet() {
     addButtonSet(f, "puzzle", [](State s) { return textButton("PUZZLE", 380, 96, kBlueBtn, s); });
     addButtonSet(f, "adventure", [](State s) { return textButton("ADVENTURE", 380, 96, kOrangeBtn, s); });
     addButtonSet(f, "arcade", [](State s) { return textButton("ARCADE", 380, 96, kPinkBtn, s); });
-    addButtonSet(f, "achi", [](State s) { return roundButton("trophy", 84, kPurpleBtn, s); });
+    addButtonSet(f, "achi", [](State s) { return roundButton("trophy", 84, kPurpleBtn, s, "STATS"); });
     addButtonSet(f, "achievement", [](State s) { return roundButton("trophy", 84, kBlueBtn, s); });
     f.push_back({"exit_bg.png", draw(520, 360, [](cairo_t* cr) {
                      panel(cr, 0, 0, 520, 360, {0.32, 0.42, 0.85}, {0.16, 0.2, 0.5}, 32);
@@ -1370,8 +1380,8 @@ std::vector<Frame> gameDialogSheet() {
                      }
                  })});
     addCommonDialogBits(f);
-    addButtonSet(f, "play", [](State s) { return roundButton("play", 100, kGreenBtn, s); });
-    addButtonSet(f, "music", [](State s) { return roundButton("music", 100, kPurpleBtn, s); }, true);
+    addButtonSet(f, "play", [](State s) { return roundButton("play", 100, kGreenBtn, s, "PLAY"); });
+    addButtonSet(f, "music", [](State s) { return roundButton("music", 100, kPurpleBtn, s, "MUSIC"); }, true);
     for (int p = 1; p <= 3; ++p) {
         static const char* names[] = {"top_one.png", "top_two.png", "top_three.png"};
         f.push_back({names[p - 1], medal(p)});

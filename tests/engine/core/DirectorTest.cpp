@@ -197,6 +197,16 @@ TEST_F(DirectorTest, RunForCoversTheTimeWithFixedSteps) {
     EXPECT_TRUE(logs.containsSubstring("refused"));
 }
 
+TEST_F(DirectorTest, AFrameAskedForInsideAFrameIsRefused) {
+    Node* n = runningNode();
+    n->scheduleOnce([&](float) { director->stepFrame(); }, 0.0f, "nested");
+    LogCapture logs;
+    unsigned long f = frame();
+    director->runFrames(3);
+    EXPECT_EQ(frame(), f + 3);
+    EXPECT_TRUE(logs.containsSubstring("from inside a frame"));
+}
+
 TEST_F(DirectorTest, EndExitsTheSceneAndStopsTheLoop) {
     std::vector<std::string>& log = hooks;
     director->runWithScene(HookScene::make("a", &log));

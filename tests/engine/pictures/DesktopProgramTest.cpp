@@ -51,6 +51,11 @@ TEST(DesktopProgram, HeadlessRunSavesTheLastFrame) {
         colours.insert(uint32_t(px[i]) << 16 | uint32_t(px[i + 1]) << 8 | px[i + 2]);
     EXPECT_GT(colours.size(), 10u);
 
+    // The host activity's stand-in answers the version it was given, and logs the call.
+    r = runVexo("--headless --frames 1 --platform-version 7 --data " + quote(dir.file("data")));
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("[Host] getPlatformVersion(0) -> 7"), std::string::npos) << r.output;
+
     // Another size keeps the design area's aspect, with borders.
     const std::string wide = dir.file("wide.png");
     r = runVexo("--headless --frames 1 --window 800x600 --data " + quote(dir.file("data")) + " --screenshot " +

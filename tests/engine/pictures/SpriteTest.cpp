@@ -4,6 +4,7 @@
 
 #include "PictureTestSupport.h"
 #include "base/Log.h"
+#include "platform/FileUtils.h"
 #include "render/null/NullRenderer.h"
 #include "sprites/Sprite.h"
 #include "sprites/SpriteBatchNode.h"
@@ -152,6 +153,15 @@ TEST_F(SpriteTest, TextureCacheKeepsTexturesALiveSpriteUses) {
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(textures->addImage(fixture("sheet.png")), a);  // cached by path
+    {
+        // A name found over the search paths is the same file, so the same texture.
+        auto* files = FileUtils::getInstance();
+        const std::vector<std::string> saved = files->getSearchPaths();
+        files->addSearchPath(VEXO_FIXTURES, true);
+        EXPECT_EQ(textures->addImage("pictures/sheet.png"), a);
+        EXPECT_EQ(textures->getTextureForKey("pictures/sheet.png"), a);
+        files->setSearchPaths(saved);
+    }
 
     SpriteFrameCache::destroyInstance();  // the frames hold the sheet too
     Sprite* user = Sprite::createWithTexture(b);
