@@ -2,7 +2,7 @@
 #include "DesktopHost.h"
 
 // 1 runs the game's own start-up; 0 a small test scene of the desktop host.
-#define VEXO_RUN_GAME 0
+#define VEXO_RUN_GAME 1
 
 #if VEXO_RUN_GAME
 #include "app/AppDelegate.h"

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +21,16 @@ bool isAbsolute(const std::string& path) { return !path.empty() && path[0] == '/
 std::string withSlash(const std::string& path) {
     if (path.empty() || path.back() == '/') return path;
     return path + '/';
+}
+
+// Folders are kept absolute: a path found under a relative folder is itself
+// relative and would be looked up under the folder a second time.
+std::string folderPath(const std::string& path) {
+    if (path.empty() || isAbsolute(path)) return withSlash(path);
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    if (ec) return withSlash(path);
+    return withSlash(absolute.lexically_normal().string());
 }
 
 bool isRegularFile(const std::string& path) {
@@ -142,11 +153,11 @@ FileUtils::FileUtils() : _writablePath(defaultWritablePath()) {}
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     _searchPaths.clear();
-    for (const auto& p : paths) _searchPaths.push_back(withSlash(p));
+    for (const auto& p : paths) _searchPaths.push_back(folderPath(p));
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
-    std::string p = withSlash(path);
+    std::string p = folderPath(path);
     // A path already searched moves rather than being searched twice.
     for (auto it = _searchPaths.begin(); it != _searchPaths.end(); ++it) {
         if (*it == p) {
@@ -214,7 +225,7 @@ std::string FileUtils::getWritablePath() const {
 }
 
 void FileUtils::setWritablePath(const std::string& path) {
-    _writablePath = path.empty() ? defaultWritablePath() : withSlash(path);
+    _writablePath = path.empty() ? defaultWritablePath() : folderPath(path);
 }
 
 bool FileUtils::writeStringToFile(const std::string& data, const std::string& fullPath) const {

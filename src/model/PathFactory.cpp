@@ -17,7 +17,6 @@ namespace {
 bool buildPoints(const std::vector<Vec2>& cp, Path* path) {
     const size_t n = cp.size();
     if (n < 3) return true;
-    std::vector<PathPoint*> samples;
     size_t total = 0;
     for (size_t j = 0; j + 2 < n; ++j) {
         const Vec2 start = j == 0 ? cp[0] : (cp[j] + cp[j + 1]) * 0.5f;

@@ -110,6 +110,32 @@ TEST_F(GeneratedAssets, EverySheetLoadsAndItsFramesLieInsideItsTexture) {
     EXPECT_GT(rotated, 0) << "no frame exercises the rotated path";
 }
 
+// A rotated frame read back the documented way (stored a quarter turn clockwise) stands upright:
+// the menu background's sky is above its darker ground.
+TEST_F(GeneratedAssets, RotatedFramesReadBackUpright) {
+    ASSERT_TRUE(loadSheet("menu_bg"));
+    SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName("menu_bg.png");
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->isRotated());
+    const fennel2d::Texture2D* tex = frame->getTexture();
+    const std::vector<uint8_t>& px = tex->getPixels();
+    const int x0 = int(frame->getRect().origin.x), y0 = int(frame->getRect().origin.y);
+    const int w = int(frame->getRect().size.width), h = int(frame->getRect().size.height);
+    auto brightness = [&](int fromRow, int toRow) {
+        double sum = 0;
+        int n = 0;
+        for (int py = fromRow; py < toRow; ++py)
+            for (int pxl = 0; pxl < w; pxl += 7) {
+                int tx = x0 + (h - 1 - py), ty = y0 + pxl;  // picture (pxl, py) in the texture
+                size_t at = (size_t(ty) * size_t(tex->getPixelsWide()) + size_t(tx)) * 4;
+                sum += px[at] + px[at + 1] + px[at + 2];
+                ++n;
+            }
+        return sum / n;
+    };
+    EXPECT_GT(brightness(0, 40), brightness(h - 40, h) + 60);
+}
+
 // Loads a screen's sheets with the screen's own loader into an empty cache and expects every wanted
 // frame; frames drawn in one batch must also share the texture of the first.
 void expectFrames(void (*load)(), const std::vector<std::string>& wanted, bool oneTexture = false) {

@@ -8,6 +8,7 @@
 #include "model/Ball.h"
 #include "render/Texture2D.h"
 #include "services/Layout.h"
+#include "sprites/SpriteBatchNode.h"
 #include "sprites/SpriteFrameCache.h"
 
 using fennel2d::Vec2;
@@ -21,7 +22,7 @@ protected:
     void SetUp() override {
         Layout::init(640, 1136);
         auto* cache = fennel2d::SpriteFrameCache::getInstance();
-        auto* texture = fennel2d::Texture2D::createWithPixels(64, 64, std::vector<uint8_t>(64 * 64 * 4, 255));
+        texture = fennel2d::Texture2D::createWithPixels(64, 64, std::vector<uint8_t>(64 * 64 * 4, 255));
         std::vector<std::string> names = {"laser.png", "arrow.png"};
         for (char c = 'a'; c <= 'g'; ++c) {
             for (const char* suffix : {"_001", "_back", "_bomb", "_stop", "_slow", "_laser", "_arrow"})
@@ -41,6 +42,8 @@ protected:
         auto* cache = fennel2d::SpriteFrameCache::getInstance();
         return cache->hasSpriteFrame(frame) && ball->isFrameDisplayed(cache->getSpriteFrameByName(frame));
     }
+
+    fennel2d::Texture2D* texture = nullptr;  // the sheet all ball frames share
 };
 
 TEST_F(BallTest, FactoriesPickThePictureOfKindAndSkill) {
@@ -147,8 +150,10 @@ TEST_F(BallTest, FlightStepsAreCappedAndPullBackFollowsTheFlightLine) {
     EXPECT_NEAR(ball->mX - (before.x - 18 * std::cos(0.6f)), 12 * std::cos(0.6f), 1e-3);
 }
 
+// The play layers keep their balls in a batch node on the ball sheet.
 TEST_F(BallTest, BallsWithoutAPictureJoinAndLeaveAParent) {
-    fennel2d::Node* parent = fennel2d::Node::create();
+    fennel2d::SpriteBatchNode* parent = fennel2d::SpriteBatchNode::createWithTexture(texture);
+    ASSERT_NE(parent, nullptr);
     parent->retain();
     Ball* plain = Ball::randomBall(BUBBLE_C, 1, 1);
     Ball* empty = Ball::randomSkillBall(SKILL_COLOR, BUBBLE_A, 2, 2);

@@ -156,9 +156,12 @@ TEST_F(LevelFactoryTest, UnreadableLevelsAreEmptyAndSilent) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mode << "/" << c.level);
         fennel2d::LogCapture log;
-        Level* level = LevelFactory::createLevel(c.mode, c.level);
-        ASSERT_NE(level, nullptr);
-        expectEmpty(level);
+        // The stored number, and the same number cast to a mode.
+        for (Level* level : {LevelFactory::createLevel(c.mode, c.level),
+                             LevelFactory::createLevel(static_cast<GameModes>(c.mode), c.level)}) {
+            ASSERT_NE(level, nullptr);
+            expectEmpty(level);
+        }
         EXPECT_TRUE(log.lines().empty()) << log.lines().front();
     }
 }

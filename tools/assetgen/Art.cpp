@@ -100,13 +100,13 @@ Picture ballFrame(RGB c, int frame) {
                     else if (std::fabs(along) > 0.93) base = cap;
                     double diff = std::max(0.0, nx * lx + ny * ly + nz * lz);
                     double rz = 2 * (nx * lx + ny * ly + nz * lz) * nz - lz;
-                    double spec = std::pow(std::max(0.0, rz), 28);
+                    double shine = std::pow(std::max(0.0, rz), 28);
                     double rim = 0.55 + 0.45 * nz;
                     double k = (0.32 + 0.78 * diff) * rim;
                     double sheen = 0.12 * std::max(0.0, ny);  // sky reflected in the upper half
-                    ar += std::min(1.0, base.r * k + spec * 0.9 + sheen);
-                    ag += std::min(1.0, base.g * k + spec * 0.9 + sheen);
-                    ab += std::min(1.0, base.b * k + spec * 0.9 + sheen);
+                    ar += std::min(1.0, base.r * k + shine * 0.9 + sheen);
+                    ag += std::min(1.0, base.g * k + shine * 0.9 + sheen);
+                    ab += std::min(1.0, base.b * k + shine * 0.9 + sheen);
                     cover += 1;
                 }
             }
@@ -134,7 +134,7 @@ Picture explodeFrame(RGB c, int frame) {  // frame 1..5
     return draw(S, S, [&](cairo_t* cr) {
         double cx = S / 2.0, cy = S / 2.0;
         double t = (frame - 1) / 4.0;
-        double alpha = 1.0 - 0.75 * t;
+        double alpha = 1.0 - 0.55 * t;
         if (frame <= 2) {
             sphereBody(cr, cx, cy, 21 * (1.0 - 0.35 * t * 2), c);
         }

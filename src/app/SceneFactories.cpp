@@ -1,0 +1,23 @@
+#include "app/SceneFactories.h"
+
+#include "app/TargetScenes.h"
+
+SceneFactories& SceneFactories::get() {
+    static SceneFactories instance;
+    return instance;
+}
+
+void SceneFactories::reset() { get() = SceneFactories(); }
+
+const SceneFactories::Factory& SceneFactories::forTarget(int target) const {
+    static const Factory none;
+    switch (target) {
+    case TARGET_ARCADE_RECORDS: return arcadeRecords;
+    case TARGET_PUZZLE_GAME: return puzzleGame;
+    case TARGET_ADVENTURE_GAME: return adventureGame;
+    case TARGET_ARCADE_GAME: return arcadeGame;
+    case TARGET_PUZZLE_WORLDS: return puzzleWorlds;
+    case TARGET_ADVENTURE_WORLDS: return adventureWorlds;
+    default: return none;
+    }
+}
