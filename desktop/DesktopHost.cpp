@@ -17,6 +17,7 @@
 #include "platform/AudioEngine.h"
 #include "platform/FileUtils.h"
 #include "platform/HostBridge.h"
+#include "platform/UserDefault.h"
 #include "platform/sdl/SdlAudioEngine.h"
 #include "platform/sdl/SdlInput.h"
 #include "render/sdl/SdlRenderer.h"
@@ -125,6 +126,12 @@ struct Host {
 
     Host(Application& a, const Options& o) : app(a), opt(o) {}
 
+    // Values set without a flush are not lost when the program goes to the
+    // background or ends.
+    static void flushSettings() {
+        if (UserDefault::hasInstance()) UserDefault::getInstance()->flush();
+    }
+
     void handle(const SDL_Event& e) {
         if (input.handle(e, *view, *Director::getInstance()->getEventDispatcher())) return;
         switch (e.type) {
@@ -136,6 +143,7 @@ struct Host {
                 if (!minimised) {
                     minimised = true;
                     app.applicationDidEnterBackground();
+                    flushSettings();
                 }
             } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
                 if (minimised) {
@@ -242,6 +250,7 @@ struct Host {
         }
 
         if (!director->isEnded()) director->end();
+        flushSettings();
         AudioEngine::getInstance()->end();
         Director::destroyInstance();
         view->release();
