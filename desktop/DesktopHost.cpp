@@ -218,6 +218,8 @@ struct Host {
         Uint64 last = SDL_GetPerformanceCounter();
         const double freq = double(SDL_GetPerformanceFrequency());
         int framesRun = 0;
+        bool started = false;
+        double nextFrame = 0;  // seconds on the performance counter
         while (!quit) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) handle(e);
@@ -226,13 +228,29 @@ struct Host {
                 // In the background: no frames, just wait for the window to come back.
                 SDL_WaitEventTimeout(nullptr, 100);
                 last = SDL_GetPerformanceCounter();
+                started = false;
                 continue;
             }
             renderer->setViewportFromView(*view);
             if (opt.headless) {
                 director->stepFrame();
             } else {
+                // Frames keep to the Director's interval even where presenting
+                // does not wait (software renderer, fast displays): callbacks
+                // that run every frame would otherwise speed the game up.
+                const double interval = director->getAnimationInterval();
+                if (!started) {
+                    started = true;
+                    nextFrame = double(SDL_GetPerformanceCounter()) / freq;
+                }
+                double wait = nextFrame - double(SDL_GetPerformanceCounter()) / freq;
+                if (wait > 0) SDL_Delay(Uint32(wait * 1000));
+                while (double(SDL_GetPerformanceCounter()) / freq < nextFrame) {
+                }
                 Uint64 now = SDL_GetPerformanceCounter();
+                // Behind by more than a frame (a stall): start the schedule again.
+                nextFrame += interval;
+                if (double(now) / freq > nextFrame) nextFrame = double(now) / freq + interval;
                 director->mainLoop(float(double(now - last) / freq));
                 last = now;
             }
