@@ -1,8 +1,7 @@
 #pragma once
-// The marble play layer and its bridge as the Adventure scene sees them. The
-// scene drives the game only through this, so that its states and dialogs
-// do not depend on how the play layer is built, and a stand-in can play the
-// layer's part.
+// The marble play layer as the Adventure scene sees it. The scene drives the
+// game only through this, so that its states and dialogs do not depend on how
+// the play layer is built, and a stand-in can play the layer's part.
 #include <map>
 #include <memory>
 #include <string>
@@ -10,7 +9,7 @@
 namespace fennel2d {
 class Node;
 }
-class AdventureScene;
+class AdventureSceneBridge;
 
 class AdventurePlay {
 public:
@@ -45,11 +44,6 @@ public:
     virtual int getStars() const = 0;
     virtual std::map<int, bool> getCollectStarMap() const = 0;
 
-    // The bridge: who is playing, and the HUD lines the scene sets.
-    virtual void attachScene(AdventureScene* scene) = 0;
-    // Forgets the scene when the bridge still points at it.
-    virtual void detachScene(AdventureScene* scene) = 0;
-    virtual void updateLevelName(const std::string& text) = 0;
-    virtual void setBarPercentage() = 0;
-    virtual void updateFrameScore(int total) = 0;
+    // Hands the play layer to the bridge (the scene sets itself there).
+    virtual void attachToBridge(AdventureSceneBridge* bridge) = 0;
 };

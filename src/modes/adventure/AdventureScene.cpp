@@ -15,6 +15,8 @@
 #include "model/Level.h"
 #include "model/LevelFactory.h"
 #include "particles/ParticleSystem.h"
+#include "play/AdventureSceneBridge.h"
+#include "play/AdventureStatistics.h"
 #include "services/AchivementManager.h"
 #include "services/AssetsHelper.h"
 #include "services/AudioManager.h"
@@ -40,7 +42,6 @@ using namespace fennel2d;
 namespace {
 
 const int LAST_LEVEL = 300;
-const int SECONDS_BONUS = 50;
 
 AdventureScene::PlayFactory& playFactory() {
     static AdventureScene::PlayFactory factory;
@@ -97,8 +98,6 @@ Scene* AdventureScene::scene() {
 
 AdventureScene::~AdventureScene() {
     log("AdventureScene deconstructor begin");
-    // The bridge must not keep pointing at a scene that is gone.
-    if (m_play) m_play->detachScene(this);
     if (level) level->release();
     level = nullptr;
     log("AdventureScene deconstructor end");
@@ -188,11 +187,13 @@ bool AdventureScene::init() {
     keys->onKeyReleased = [this](KeyCode code, Event*) { onKeyReleased(int(code)); };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
 
-    m_play->attachScene(this);
+    AdventureSceneBridge* bridge = AdventureSceneBridge::sharedInstance();
+    bridge->setScene(this);
+    m_play->attachToBridge(bridge);
 
     char name[100];
     std::snprintf(name, sizeof name, "Level %d", levelNumber - Season::getBaseNumber(Season::getSeasonId(levelNumber)));
-    m_play->updateLevelName(name);
+    bridge->updateLevelName(name);
 
     EventListenerTouchOneByOne* touches = EventListenerTouchOneByOne::create();
     touches->setSwallowTouches(true);
@@ -491,7 +492,7 @@ void AdventureScene::menuSelectLevelCallback(Ref*) {
 void AdventureScene::menuReplayCallback(Ref*) {
     if (m_sceneState == STATE_PLAYING) return;
     AudioManager::playButton();
-    m_play->setBarPercentage();
+    AdventureSceneBridge::sharedInstance()->setBarPercentage();
     Director::getInstance()->replaceScene(TransitionFade::create(1.0f, AdventureScene::scene()));
 }
 
@@ -523,7 +524,7 @@ void AdventureScene::menuNextLevelCallback(Ref*) {
     AudioManager::playButton();
     const int id = level->getId();
     if (id < LAST_LEVEL) GameConfig::setAdventureCurrentLevel(id + 1);
-    m_play->setBarPercentage();
+    AdventureSceneBridge::sharedInstance()->setBarPercentage();
     // The finished level's map pictures are not needed by the next one.
     if (id != 1) {
         Level* finished = LevelFactory::createLevel(MODE_ADVENTURE, id);
@@ -589,9 +590,9 @@ void AdventureScene::levelClearedCallback(Node*) {
     const GameModes mode = GameConfig::getGameMode();
     playSeconds = int(wallTime() - playStartTime);
     const int bonus = level->getNormalTime() > playSeconds ? level->getNormalTime() - playSeconds : 0;
-    const int total = m_play->getScore() + SECONDS_BONUS * bonus;
-    m_play->updateFrameScore(total);
-    rewardLabel->setString(U::parseInt(SECONDS_BONUS * bonus));
+    const int total = AdventureStatistics::countTotalScore(bonus, m_play->getScore());
+    AdventureSceneBridge::sharedInstance()->updateFrameScore(total);
+    rewardLabel->setString(U::parseInt(AdventureStatistics::countTotalScore(bonus, 0)));
     finalScoreLabel->runAction(PLabelGrowTo::actionWithDuration(0.5f, total));
 
     AchivementManager* records = AchivementManager::sharedAchivementManager();

@@ -36,8 +36,10 @@ TEST_F(AdventureSceneHarness, BuildsItsLayersInOrderAndNamesTheLevelWithinItsSea
     EXPECT_EQ(scene->getSceneState(), AdventureScene::STATE_PLAYING);
     EXPECT_EQ(GameConfig::getGameMode(), MODE_ADVENTURE);
     EXPECT_EQ(scene->getLevel()->getId(), 101);
-    EXPECT_EQ(countCalls("updateLevelName Level 1"), 1u);
-    EXPECT_EQ(countCalls("attachScene"), 1u);
+    // Named within its season on the HUD, through the bridge.
+    EXPECT_EQ(play()->getFrame()->getLevelNameLabel()->getString(), "Level 1");
+    EXPECT_EQ(AdventureSceneBridge::sharedInstance()->getScene(), scene);
+    EXPECT_EQ(countCalls("attachToBridge"), 1u);
     EXPECT_EQ(GameConfig::getPlayLevelTimes(), 1);
     EXPECT_TRUE(m_log.contains("[AdventureScene] level label:Level 2-1"));
 
@@ -277,7 +279,8 @@ TEST_F(AdventureSceneHarness, ClearedResultsRecordsAndUnlocks) {
         EXPECT_EQ(scene->getPlaySeconds(), c.playedSeconds);
         EXPECT_EQ(scene->getRewardLabel()->getString(), c.reward);
         EXPECT_EQ(scene->getFinalScoreLabel()->getString(), std::to_string(c.total));
-        EXPECT_EQ(countCalls("updateFrameScore " + std::to_string(c.total)), 1u);
+        // The HUD shows the total at once.
+        EXPECT_EQ(play()->getFrame()->getLbScore()->getString(), std::to_string(c.total));
         EXPECT_EQ(scene->getHistoryScoreLabel()->getString(), c.history);
         EXPECT_EQ(scene->isNewHighScore(), c.newBest);
         EXPECT_EQ(scene->getClearedLayer()->getChildByTag(AdventureScene::TAG_NEW_HIGHSCORE)->isVisible(), c.newBest);
@@ -472,9 +475,12 @@ TEST_F(AdventureSceneHarness, WaysOutOfTheScene) {
         m_audio->clearCalls();
         m_log.clear();
         const size_t plays = m_plays.size();
+        AdventureFrameLayer* frame = play()->getFrame();
+        AdventureSceneBridge::sharedInstance()->updateFrameLayer(Vec2(), 40, 100);
         tapItem(c.fromPause ? scene->getPauseLayer() : scene->getClearedLayer(), c.button);
         EXPECT_EQ(countAudio(BUTTON), 1u);
-        EXPECT_EQ(countCalls("setBarPercentage"), c.loadingTarget == 0 ? 1u : 0u);
+        // A new game starts with an empty bar; the old frame still stands here.
+        EXPECT_FLOAT_EQ(frame->getTimeBarPercentage(), c.loadingTarget == 0 ? 0.f : 40.f);
         if (c.loadingTarget == 0) {
             // The fresh scene is built at once, for the stored level.
             ASSERT_EQ(m_plays.size(), plays + 1);

@@ -10,9 +10,13 @@
 
 using namespace fennel2d;
 
-StandInPlay::StandInPlay(std::vector<std::string>* calls) : m_calls(calls) {
+StandInPlay::StandInPlay(Level* level, std::vector<std::string>* calls) : m_calls(calls) {
     m_layer = Layer::create();
     m_layer->setName("StandInPlay");
+    m_frame = AdventureFrameLayer::create(level);
+    m_frame->setPosition(0, 0);
+    m_layer->addChild(m_frame, 24);
+    AdventureSceneBridge::sharedInstance()->setFrameLayer(m_frame);
 }
 
 StandInPlay::~StandInPlay() = default;
@@ -31,27 +35,21 @@ void StandInPlay::shoot(float x, float y) { note("shoot " + std::to_string(int(x
 
 void StandInPlay::showRestScore() {
     note("showRestScore");
-    AdventureScene* target = scene;
-    m_layer->runAction(Sequence::create(DelayTime::create(restDelay), CallFunc::create([target]() {
-                                            if (target) target->levelCleared();
+    m_layer->runAction(Sequence::create(DelayTime::create(restDelay), CallFunc::create([]() {
+                                            AdventureSceneBridge::sharedInstance()->levelCleared();
                                         }),
                                         nullptr));
 }
 
-void StandInPlay::attachScene(AdventureScene* s) {
-    scene = s;
-    note("attachScene");
-}
-
-void StandInPlay::detachScene(AdventureScene* s) {
-    if (scene == s) scene = nullptr;
+void StandInPlay::attachToBridge(AdventureSceneBridge* bridge) {
+    note(bridge ? "attachToBridge" : "attachToBridge null");
 }
 
 void AdventureSceneHarness::SetUp() {
     MenuHarness::SetUp();
     setWallTimeSource([this]() { return m_now; });
-    AdventureScene::setPlayFactory([this](Level*) {
-        auto stand = std::make_unique<StandInPlay>(&m_calls);
+    AdventureScene::setPlayFactory([this](Level* level) {
+        auto stand = std::make_unique<StandInPlay>(level, &m_calls);
         m_plays.push_back(stand.get());
         return std::unique_ptr<AdventurePlay>(std::move(stand));
     });
@@ -59,6 +57,7 @@ void AdventureSceneHarness::SetUp() {
 
 void AdventureSceneHarness::TearDown() {
     MenuHarness::TearDown();
+    AdventureSceneBridge::purge();
     AdventureScene::setPlayFactory(nullptr);
     setWallTimeSource(nullptr);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The Adventure scene on the real Director with the generated assets, over a
-// stand-in play layer whose flags the test sets and whose calls it reads.
+// stand-in play layer whose flags the test sets and whose calls it reads. The
+// stand-in carries the real HUD frame and reaches the scene through the real
+// bridge, as the marble layer does.
 #include <ctime>
 #include <map>
 #include <memory>
@@ -15,13 +17,15 @@
 #include "modes/adventure/AdventurePlay.h"
 #include "modes/adventure/AdventureScene.h"
 #include "nodes/Scene.h"
+#include "play/AdventureFrameLayer.h"
+#include "play/AdventureSceneBridge.h"
 #include "ui/Menu.h"
 #include "ui/MenuItemSprite.h"
 
 class StandInPlay : public AdventurePlay {
 public:
     // Calls are written to a log that outlives the stand-in.
-    explicit StandInPlay(std::vector<std::string>* calls);
+    StandInPlay(Level* level, std::vector<std::string>* calls);
     ~StandInPlay() override;
 
     fennel2d::Node* getLayer() override { return m_layer; }
@@ -44,11 +48,8 @@ public:
     int getScore() const override { return score; }
     int getStars() const override { return stars; }
     std::map<int, bool> getCollectStarMap() const override { return starMap; }
-    void attachScene(AdventureScene* s) override;
-    void detachScene(AdventureScene* s) override;
-    void updateLevelName(const std::string& text) override { note("updateLevelName " + text); }
-    void setBarPercentage() override { note("setBarPercentage"); }
-    void updateFrameScore(int total) override { note("updateFrameScore " + std::to_string(total)); }
+    void attachToBridge(AdventureSceneBridge* bridge) override;
+    AdventureFrameLayer* getFrame() const { return m_frame; }
 
     bool cleared = false;
     bool lost = false;
@@ -59,12 +60,12 @@ public:
     float restDelay = 0.3f;
     // The shooter base, in whole design units.
     fennel2d::Rect shooterBottom{280, 100, 80, 80};
-    AdventureScene* scene = nullptr;
 
 private:
     void note(const std::string& call) { m_calls->push_back(call); }
     std::vector<std::string>* m_calls;
     fennel2d::Layer* m_layer = nullptr;
+    AdventureFrameLayer* m_frame = nullptr;
 };
 
 class AdventureSceneHarness : public MenuHarness {
