@@ -1438,6 +1438,12 @@ const std::vector<std::string>& sheetNames() {
     return names;
 }
 
+void widgetSize(const std::string& name, int& w, int& h) {
+    Picture p = widget(name);
+    w = p.w;
+    h = p.h;
+}
+
 std::vector<Frame> sheetFrames(const std::string& sheet) {
     if (sheet == "bubbles") return bubblesSheet();
     if (sheet == "game_common") return gameCommonSheet();
