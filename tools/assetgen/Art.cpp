@@ -823,10 +823,13 @@ const RGB kOrangeBtn{0.98, 0.55, 0.12};
 const RGB kPinkBtn{0.92, 0.3, 0.55};
 const RGB kPurpleBtn{0.55, 0.35, 0.85};
 
+// Drawn on a 72 plan and shrunk: the records rows are 58 apart, and the medals of the first
+// three rows must not run into each other.
 Picture medal(int place) {
-    const int S = 72;
+    const int S = 72, kSide = 56;
     RGB c = place == 1 ? kGold : place == 2 ? RGB{0.8, 0.82, 0.88} : RGB{0.82, 0.5, 0.25};
-    return draw(S, S, [&](cairo_t* cr) {
+    return draw(kSide, kSide, [&](cairo_t* cr) {
+        cairo_scale(cr, double(kSide) / S, double(kSide) / S);
         double m = S / 2.0;
         cairo_new_path(cr);
         cairo_move_to(cr, m - 18, 0); cairo_line_to(cr, m - 4, 26); cairo_line_to(cr, m - 14, 30); cairo_line_to(cr, m - 28, 0);
