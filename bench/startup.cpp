@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "platform/HostBridge.h"
 #include "platform/UserDefault.h"
 #include "render/null/NullRenderer.h"
+#include "render/sdl/SdlRenderer.h"
 #include "sprites/SpriteFrameCache.h"
 #include "sprites/TextureCache.h"
 
@@ -41,7 +43,7 @@ bool menuShown() {
 }
 
 // One launch on a fresh engine; returns the frames it took.
-int launchToMenu(NullRenderer& renderer) {
+int launchToMenu(Renderer& renderer) {
     Director* director = Director::getInstance();
     director->setRenderer(&renderer);
     AppDelegate app;
@@ -101,5 +103,26 @@ static void BM_LaunchToMainMenu(benchmark::State& state) {
     state.counters["decoded_pngs"] = fs::exists(workspace.root + "/bubbles.png") ? 1 : 0;
 }
 BENCHMARK(BM_LaunchToMainMenu)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// The same with every frame drawn by the SDL software renderer into an
+// offscreen frame of the desktop window's default size.
+static void BM_LaunchToMainMenuDrawn(benchmark::State& state) {
+    static Workspace workspace;
+    std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createOffscreen(384, 682);
+    if (!renderer) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    renderer->setDesignSize(Size(640, 1136));
+    int frames = 0;
+    for (auto _ : state) {
+        frames = launchToMenu(*renderer);
+        state.PauseTiming();
+        resetEngine();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_LaunchToMainMenuDrawn)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

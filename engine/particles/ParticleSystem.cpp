@@ -8,7 +8,7 @@
 #include "platform/FileUtils.h"
 #include "platform/Plist.h"
 #include "sprites/TextureCache.h"
-#include "tilemap/DataCodec.h"
+#include "base/DataCodec.h"
 
 namespace fennel2d {
 

@@ -9,6 +9,7 @@
 #include <tinyxml2.h>
 
 #include "base/Clock.h"
+#include "base/DataCodec.h"
 #include "base/Log.h"
 #include "platform/FileUtils.h"
 
@@ -20,69 +21,6 @@ UserDefault* s_instance = nullptr;
 const char* kFileName = "UserDefault.xml";
 const char* kRoot = "userDefault";
 const char* kEntry = "entry";
-
-const char kB64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-std::string base64Encode(const std::string& in) {
-    std::string out;
-    out.reserve((in.size() + 2) / 3 * 4);
-    size_t i = 0;
-    for (; i + 2 < in.size(); i += 3) {
-        unsigned v = (unsigned char)in[i] << 16 | (unsigned char)in[i + 1] << 8 | (unsigned char)in[i + 2];
-        out += kB64[v >> 18];
-        out += kB64[(v >> 12) & 63];
-        out += kB64[(v >> 6) & 63];
-        out += kB64[v & 63];
-    }
-    if (i + 1 == in.size()) {
-        unsigned v = (unsigned char)in[i] << 16;
-        out += kB64[v >> 18];
-        out += kB64[(v >> 12) & 63];
-        out += "==";
-    } else if (i + 2 == in.size()) {
-        unsigned v = (unsigned char)in[i] << 16 | (unsigned char)in[i + 1] << 8;
-        out += kB64[v >> 18];
-        out += kB64[(v >> 12) & 63];
-        out += kB64[(v >> 6) & 63];
-        out += '=';
-    }
-    return out;
-}
-
-int b64Digit(char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-}
-
-bool base64Decode(const char* in, std::string& out) {
-    out.clear();
-    size_t len = std::strlen(in);
-    if (len % 4 != 0) return false;
-    for (size_t i = 0; i < len; i += 4) {
-        int d[4];
-        int pad = 0;
-        for (int k = 0; k < 4; ++k) {
-            char c = in[i + k];
-            if (c == '=' && i + 4 == len && k >= 2) {
-                d[k] = 0;
-                ++pad;
-            } else {
-                if (pad) return false; // data after padding
-                d[k] = b64Digit(c);
-                if (d[k] < 0) return false;
-            }
-        }
-        unsigned v = unsigned(d[0]) << 18 | unsigned(d[1]) << 12 | unsigned(d[2]) << 6 | unsigned(d[3]);
-        out += char(v >> 16);
-        if (pad < 2) out += char((v >> 8) & 0xFF);
-        if (pad < 1) out += char(v & 0xFF);
-    }
-    return true;
-}
 
 // Text that survives an XML attribute unchanged: printable ASCII and whole
 // UTF-8 sequences. Anything else (control bytes, CR, stray high bytes) is
@@ -154,7 +92,7 @@ void appendAttribute(std::string& out, const char* name, const std::string& valu
         appendEscaped(out, value);
     } else {
         out += "64=\"";
-        out += base64Encode(value);
+        out += encodeBase64(reinterpret_cast<const uint8_t*>(value.data()), value.size());
     }
     out += '"';
 }
@@ -166,7 +104,12 @@ bool readAttribute(const tinyxml2::XMLElement* e, const char* name, std::string&
         return true;
     }
     std::string b64Name = std::string(name) + "64";
-    if (const char* encoded = e->Attribute(b64Name.c_str())) return base64Decode(encoded, out);
+    if (const char* encoded = e->Attribute(b64Name.c_str())) {
+        std::vector<uint8_t> bytes;
+        if (!decodeBase64(encoded, bytes)) return false;
+        out.assign(bytes.begin(), bytes.end());
+        return true;
+    }
     return false;
 }
 
@@ -201,6 +144,8 @@ UserDefault* UserDefault::getInstance() {
     if (!s_instance) s_instance = new UserDefault();
     return s_instance;
 }
+
+bool UserDefault::hasInstance() { return s_instance != nullptr; }
 
 void UserDefault::destroyInstance() {
     delete s_instance;

@@ -10,7 +10,7 @@
 #include "platform/FileUtils.h"
 #include "render/Renderer.h"
 #include "sprites/TextureCache.h"
-#include "tilemap/DataCodec.h"
+#include "base/DataCodec.h"
 
 namespace fennel2d {
 

@@ -111,18 +111,28 @@ TEST_F(AppHarness, NoHostMeansNoDecoding) {
 TEST_F(AppHarness, BackgroundStopsTheFramesAndLeavesTheMusicAlone) {
     GameConfig::setPlatformVersion(1);
     launch();
-    framesUntil([&] { return Director::getInstance()->getRunningScene() && !Director::getInstance()->isInTransition() &&
-                             m_audio->isBackgroundMusicPlaying(); });
+    framesUntil([&] { return screen<MenuScene>() != nullptr; });
+    MenuScene* menu = screen<MenuScene>();
+    ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(m_audio->isBackgroundMusicPlaying());
+    // Something in the middle of moving: the exit dialog opening.
+    backKey();
+    frames(10);
+    const float scale = menu->getExitLayer()->getScale();
     m_audio->clearCalls();
-    unsigned long before = Director::getInstance()->getTotalFrames();
+    const unsigned long before = Director::getInstance()->getTotalFrames();
 
     m_app->applicationDidEnterBackground();
     EXPECT_FALSE(Director::getInstance()->isAnimationRunning());
+    frames(20);
+    EXPECT_EQ(Director::getInstance()->getTotalFrames(), before);
+    EXPECT_EQ(menu->getExitLayer()->getScale(), scale);
+
     m_app->applicationWillEnterForeground();
     EXPECT_TRUE(Director::getInstance()->isAnimationRunning());
     frames(1);
     EXPECT_EQ(Director::getInstance()->getTotalFrames(), before + 1);
+    EXPECT_NE(menu->getExitLayer()->getScale(), scale);
     EXPECT_TRUE(m_audio->calls().empty());
     EXPECT_TRUE(m_audio->isBackgroundMusicPlaying());
 }

@@ -1141,7 +1141,7 @@ Picture fullScreenBackground(RGB top, RGB bottom, uint64_t seed, bool title) {
         }
         if (title) {
             outlinedText(cr, "VEXO", 320, 250, 150, {1, 1, 0.75}, {1, 0.55, 0.1}, kInk, 14);
-            outlinedText(cr, "marble blast", 320, 360, 44, kWhite, {0.75, 0.9, 1}, kInk, 6);
+            outlinedText(cr, "marble chains", 320, 360, 44, kWhite, {0.75, 0.9, 1}, kInk, 6);
             for (int c = 0; c < 7; ++c) {
                 double x = 320 + (c - 3) * 56, y = 440;
                 sphereBody(cr, x, y, 22, kBallColours[c]);

@@ -1,5 +1,5 @@
 #include "MediaTestEnv.h"
-#include "tilemap/DataCodec.h"
+#include "base/DataCodec.h"
 #include "tilemap/TMXTiledMap.h"
 
 using namespace fennel2d;
