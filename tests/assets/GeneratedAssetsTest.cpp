@@ -592,6 +592,38 @@ TEST_F(GeneratedAssets, EveryReachableLevelIsPlayableAsWritten) {
     EXPECT_GT(speeds.size(), 5u);
 }
 
+// The HUD puts its tips left of the score bar and its score right of it, all on one line: with
+// the longest texts the levels can show, none runs into the bar.
+TEST_F(GeneratedAssets, TheHudScoreBarLeavesItsLabelsClear) {
+    AssetsHelper::loadGameScene();
+    SpriteFrame* bar = SpriteFrameCache::getInstance()->getSpriteFrameByName("progress_empty.png");
+    ASSERT_NE(bar, nullptr);
+    const float barLeft = 320 - bar->getOriginalSize().width / 2, barRight = 320 + bar->getOriginalSize().width / 2;
+    int maxTime = 0, maxShots = 0;
+    for (auto [mode, count] : {std::pair<GameModes, int>{MODE_ADVENTURE, 300}, {MODE_PUZZLE, 500}}) {
+        for (int n = 1; n <= count; ++n) {
+            Level* level = LevelFactory::createLevel(mode, n);
+            maxTime = std::max(maxTime, level->getMaxTime());
+            maxShots = std::max(maxShots, level->getMaxShoots());
+        }
+    }
+    fennel2d::AutoreleasePool::getInstance()->clear();
+    auto width = [](const char* font, const std::string& text, float scale) {
+        fennel2d::Label* label = fennel2d::Label::createWithBMFont(font, text);
+        return label ? label->getContentSize().width * scale : 1e9f;
+    };
+    // Adventure and Puzzle: tips and level name at x 26 to 42, left-anchored, scale 0.85; the
+    // score centred at 545.
+    const char* font = "fonts/default.fnt";
+    EXPECT_LT(42 + width(font, "Level 100", 0.85f), barLeft);
+    EXPECT_LT(37 + width(font, "Time: " + std::to_string(maxTime), 0.85f), barLeft);
+    EXPECT_LT(26 + width(font, "Shoots: " + std::to_string(maxShots), 0.85f), barLeft);
+    EXPECT_GT(545 - width(font, "999999", 0.85f) / 2, barRight);
+    // Arcade: the level name at 26, scale 1; the run score at 545, scale 1.3.
+    EXPECT_LT(26 + width("fonts/default_small.fnt", "Level 100", 1), barLeft);
+    EXPECT_GT(545 - width("fonts/default_small.fnt", "9999999", 1.3f) / 2, barRight);
+}
+
 TEST_F(GeneratedAssets, TrackStripsHaveColourSetsForEveryMap) {
     PathBgManager* bg = PathBgFactory::create("1");
     ASSERT_NE(bg->getPathBgParams(), nullptr);

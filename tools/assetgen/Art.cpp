@@ -25,6 +25,8 @@ const RGB kBallColours[7] = {
     {0.30, 0.90, 0.92},  // g cyan
 };
 
+const int kHudBarWidth = 216;
+
 const RGB kWhite{1, 1, 1};
 const RGB kInk{0.12, 0.10, 0.18};
 const RGB kGold{1.0, 0.80, 0.20};
@@ -1078,8 +1080,10 @@ std::vector<Frame> gameUiSheet() {
                      cairo_line_to(cr, 640, 33);
                      cairo_stroke(cr);
                  })});
-    f.push_back({"progress_empty.png", progressBar(300, 26, false)});
-    f.push_back({"progress_full.png", progressBar(300, 26, true)});
+    // The score bar stands between the HUD's left tips ("Shoots: 500" ends near x 210) and the
+    // score centred at x 545, so it is narrow enough to leave both clear.
+    f.push_back({"progress_empty.png", progressBar(kHudBarWidth, 26, false)});
+    f.push_back({"progress_full.png", progressBar(kHudBarWidth, 26, true)});
     addButtonSet(f, "pause", [](State s) { return roundButton("pause", 72, kOrangeBtn, s); });
     addButtonSet(f, "x2", [](State s) { return roundButton("x2", 72, kPinkBtn, s); }, true);
     f.push_back({"level_layer_bg.png", dialogBackground(560, 640)});
