@@ -428,12 +428,15 @@ std::string levelJson(const ModeInfo& mode, int n) {
     // Four of the design's star spots, a different choice per level, none by the overlay.
     std::vector<Pt> stars;
     const std::vector<Pt>& spots = starSpots(d);
+    std::vector<Pt> byOverlay;
     for (size_t k = 0; k < spots.size() && stars.size() < 4; ++k) {
         Pt p = spots[(k + size_t(n)) % spots.size()];
         bool nearOverlay = false;
         for (Pt c : covered) nearOverlay = nearOverlay || dist(c, p) < 110;
-        if (!nearOverlay) stars.push_back(p);
+        (nearOverlay ? byOverlay : stars).push_back(p);
     }
+    // the play layers need three points; a star beside the overlay is still clear of the track
+    for (size_t k = 0; k < byOverlay.size() && stars.size() < 3; ++k) stars.push_back(byOverlay[k]);
     std::vector<Pt> decorations;
     if (n % 5 == 1) {
         // clear of the stars, the overlay and every shooter place with its marker
