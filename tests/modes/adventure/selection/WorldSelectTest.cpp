@@ -197,6 +197,19 @@ TEST_F(WorldSelect, AClosedSeasonPulsesItsHintOnceAtATime) {
     EXPECT_EQ(screen<AdventureWorldSelectScene>(), worlds);
 }
 
+TEST_F(WorldSelect, ATapMayMoveTwentyUnits) {
+    AdventureWorldSelectScene* worlds = openWorlds();
+    ASSERT_NE(worlds, nullptr);
+    swipe(true);
+    frames(13);
+    drag(Vec2(300, 560), Vec2(321, 560));
+    frames(30);
+    EXPECT_FALSE(m_log.containsSubstring("pTarget:"));
+    EXPECT_FLOAT_EQ(worlds->getPagesLayer()->getPositionX(), -700);
+    drag(Vec2(300, 560), Vec2(312, 576));
+    EXPECT_TRUE(m_log.contains("pTarget:2"));
+}
+
 TEST_F(WorldSelect, TapsBesideThePicturesAndOnComingSoonOnlySnap) {
     storeStarTotal(120);
     AdventureWorldSelectScene* worlds = openWorlds();
