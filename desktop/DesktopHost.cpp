@@ -17,6 +17,7 @@
 #include "platform/AudioEngine.h"
 #include "platform/FileUtils.h"
 #include "platform/HostBridge.h"
+#include "platform/UserDefault.h"
 #include "platform/sdl/SdlAudioEngine.h"
 #include "platform/sdl/SdlInput.h"
 #include "render/sdl/SdlRenderer.h"
@@ -125,6 +126,12 @@ struct Host {
 
     Host(Application& a, const Options& o) : app(a), opt(o) {}
 
+    // Values set without a flush are not lost when the program goes to the
+    // background or ends.
+    static void flushSettings() {
+        if (UserDefault::hasInstance()) UserDefault::getInstance()->flush();
+    }
+
     void handle(const SDL_Event& e) {
         if (input.handle(e, *view, *Director::getInstance()->getEventDispatcher())) return;
         switch (e.type) {
@@ -136,6 +143,7 @@ struct Host {
                 if (!minimised) {
                     minimised = true;
                     app.applicationDidEnterBackground();
+                    flushSettings();
                 }
             } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
                 if (minimised) {
@@ -210,6 +218,8 @@ struct Host {
         Uint64 last = SDL_GetPerformanceCounter();
         const double freq = double(SDL_GetPerformanceFrequency());
         int framesRun = 0;
+        bool started = false;
+        double nextFrame = 0;  // seconds on the performance counter
         while (!quit) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) handle(e);
@@ -218,13 +228,29 @@ struct Host {
                 // In the background: no frames, just wait for the window to come back.
                 SDL_WaitEventTimeout(nullptr, 100);
                 last = SDL_GetPerformanceCounter();
+                started = false;
                 continue;
             }
             renderer->setViewportFromView(*view);
             if (opt.headless) {
                 director->stepFrame();
             } else {
+                // Frames keep to the Director's interval even where presenting
+                // does not wait (software renderer, fast displays): callbacks
+                // that run every frame would otherwise speed the game up.
+                const double interval = director->getAnimationInterval();
+                if (!started) {
+                    started = true;
+                    nextFrame = double(SDL_GetPerformanceCounter()) / freq;
+                }
+                double wait = nextFrame - double(SDL_GetPerformanceCounter()) / freq;
+                if (wait > 0) SDL_Delay(Uint32(wait * 1000));
+                while (double(SDL_GetPerformanceCounter()) / freq < nextFrame) {
+                }
                 Uint64 now = SDL_GetPerformanceCounter();
+                // Behind by more than a frame (a stall): start the schedule again.
+                nextFrame += interval;
+                if (double(now) / freq > nextFrame) nextFrame = double(now) / freq + interval;
                 director->mainLoop(float(double(now - last) / freq));
                 last = now;
             }
@@ -242,6 +268,7 @@ struct Host {
         }
 
         if (!director->isEnded()) director->end();
+        flushSettings();
         AudioEngine::getInstance()->end();
         Director::destroyInstance();
         view->release();

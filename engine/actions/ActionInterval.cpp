@@ -250,18 +250,24 @@ void Repeat::update(float t) {
             if (!_target) return;
             ++_completed;
             if (_completed < _times) {
+                restartInner();
+                if (!_target) return;
                 // Instant or zero-length inner actions run once per step.
-                if (d <= 0 && !final) {
-                    _inner->startWithTarget(_target);
-                    break;
-                }
-                _inner->startWithTarget(_target);
+                if (d <= 0 && !final) break;
             }
             continue;
         }
         _inner->update(clamp01((now - _completed * d) / d));
         break;
     }
+}
+
+// Each pass ends as a run of its own would: the inner action is stopped
+// before it starts again, so actions that undo or release something in stop()
+// see every pass end.
+void Repeat::restartInner() {
+    if (_inner->getTarget()) _inner->stop();
+    if (_target) _inner->startWithTarget(_target);
 }
 
 bool Repeat::isDone() const { return ActionInterval::isDone(); }
@@ -315,6 +321,9 @@ void RepeatForever::step(float dt) {
     // A big step may cover several runs; bound the loop for tiny durations.
     for (int guard = 0; _target && _inner->isDone() && guard < 1000; ++guard) {
         double over = _inner->getOverrun();
+        // A pass ends as a run of its own would (see Repeat).
+        if (_inner->getTarget()) _inner->stop();
+        if (!_target) break;
         _inner->startWithTarget(_target);
         if (over <= 0 || _inner->getDuration() <= 0) break;
         _inner->step(static_cast<float>(over));

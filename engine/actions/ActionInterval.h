@@ -81,6 +81,7 @@ public:
     FiniteTimeAction* getInnerAction() const { return _inner; }
 
 private:
+    void restartInner();
     FiniteTimeAction* _inner = nullptr;
     unsigned int _times = 1;
     unsigned int _completed = 0;

@@ -285,6 +285,18 @@ void Node::setUserObject(Ref* object) {
     _userObject = object;
 }
 
+bool Node::getChildClipRect(Rect*) const { return false; }
+
+bool Node::isReachableAt(const Vec2& worldPoint) const {
+    if (!_visible) return false;
+    Rect clip;
+    for (const Node* n = _parent; n; n = n->_parent) {
+        if (!n->_visible) return false;
+        if (n->getChildClipRect(&clip) && !clip.containsPoint(worldPoint)) return false;
+    }
+    return true;
+}
+
 Scene* Node::getScene() const {
     const Node* n = this;
     while (n->_parent) n = n->_parent;

@@ -126,6 +126,15 @@ public:
     // Scene this node belongs to, or null.
     Scene* getScene() const;
 
+    // A node that clips what its children draw (a scroll view) gives the
+    // world rectangle here; other nodes answer false.
+    virtual bool getChildClipRect(Rect* worldRect) const;
+    // Whether a world point can reach this node: it and every ancestor are
+    // visible and no clipping ancestor cuts the point away. Hit tests of
+    // menus and widgets go through this, so what is scrolled out of sight
+    // takes no taps.
+    bool isReachableAt(const Vec2& worldPoint) const;
+
     // Lifecycle.
     virtual void onEnter();
     virtual void onEnterTransitionDidFinish();

@@ -145,6 +145,8 @@ UserDefault* UserDefault::getInstance() {
     return s_instance;
 }
 
+bool UserDefault::hasInstance() { return s_instance != nullptr; }
+
 void UserDefault::destroyInstance() {
     delete s_instance;
     s_instance = nullptr;

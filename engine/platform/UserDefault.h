@@ -22,6 +22,8 @@ public:
     static UserDefault* getInstance();
     // Forgets the in-memory store (tests switch writable folders).
     static void destroyInstance();
+    // Whether the store has been opened (the host flushes it on the way out).
+    static bool hasInstance();
 
     bool getBoolForKey(const char* key, bool defaultValue = false);
     int getIntegerForKey(const char* key, int defaultValue = 0);

@@ -137,7 +137,7 @@ MenuItem* Menu::itemForTouch(Touch* touch) {
     sortAllChildren();
     for (size_t i = kids.size(); i-- > 0;) {
         auto* item = dynamic_cast<MenuItem*>(kids[i]);
-        if (!item || !item->isVisible() || !item->isEnabled()) continue;
+        if (!item || !item->isEnabled() || !item->isReachableAt(world)) continue;
         Vec2 local = item->convertToNodeSpace(world);
         Size s = item->getContentSize();
         if (Rect(0, 0, s.width, s.height).containsPoint(local)) return item;

@@ -89,6 +89,11 @@ Rect ScrollView::getViewWorldRect() const {
     return getNodeToWorldTransform().apply(Rect(0, 0, _contentSize.width, _contentSize.height));
 }
 
+bool ScrollView::getChildClipRect(Rect* worldRect) const {
+    if (worldRect) *worldRect = getViewWorldRect();
+    return true;
+}
+
 void ScrollView::visit(const DrawContext& parent) {
     if (!_visible || !parent.renderer) {
         Node::visit(parent);

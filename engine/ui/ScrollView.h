@@ -54,6 +54,7 @@ public:
 
     // The view in world space (what it clips to).
     Rect getViewWorldRect() const;
+    bool getChildClipRect(Rect* worldRect) const override;
 
 protected:
     bool onTouchBegan(Touch* touch, Event* event) override;

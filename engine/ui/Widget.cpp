@@ -2,7 +2,6 @@
 
 #include "base/Director.h"
 #include "input/EventDispatcher.h"
-#include "ui/ScrollView.h"
 
 namespace fennel2d {
 namespace ui {
@@ -62,15 +61,7 @@ bool Widget::hitTest(const Vec2& worldPoint) const {
     return Rect(0, 0, _contentSize.width, _contentSize.height).containsPoint(p);
 }
 
-bool Widget::isShownAndReachable(const Vec2& worldPoint) const {
-    for (const Node* n = this; n; n = n->getParent()) {
-        if (!n->isVisible()) return false;
-        if (n != this)
-            if (auto* sv = dynamic_cast<const ScrollView*>(n))
-                if (!sv->getViewWorldRect().containsPoint(worldPoint)) return false;
-    }
-    return true;
-}
+bool Widget::isShownAndReachable(const Vec2& worldPoint) const { return isReachableAt(worldPoint); }
 
 void Widget::emit(TouchEventType type) {
     retain();  // the callback may remove this widget
@@ -91,14 +82,16 @@ bool Widget::onTouchBegan(Touch* touch, Event*) {
 
 void Widget::onTouchMoved(Touch* touch, Event*) {
     if (!_pressing) return;
-    setHighlighted(hitTest(touch->getLocation()));
+    Vec2 p = touch->getLocation();
+    setHighlighted(isShownAndReachable(p) && hitTest(p));
     emit(TouchEventType::MOVED);
 }
 
 void Widget::onTouchEnded(Touch* touch, Event*) {
     if (!_pressing) return;
     _pressing = false;
-    bool inside = hitTest(touch->getLocation());
+    Vec2 p = touch->getLocation();
+    bool inside = isShownAndReachable(p) && hitTest(p);
     setHighlighted(false);
     emit(inside && _enabled ? TouchEventType::ENDED : TouchEventType::CANCELED);
 }

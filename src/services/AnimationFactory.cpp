@@ -55,14 +55,15 @@ Animation* explode(const char* pattern) { return AnimationFactory::create(patter
 
 Animation* AnimationFactory::create(const std::string& pattern, int from, int to, float delay, bool restore) {
     Animation* animation = Animation::create();
-    for (int n = from; n <= to; ++n) addFrame(animation, pattern, n);
+    // Counted in 64 bits so a range ending at the int limit still ends.
+    for (long long n = from; n <= to; ++n) addFrame(animation, pattern, static_cast<int>(n));
     return finish(animation, delay, restore);
 }
 
 Animation* AnimationFactory::createReverse(const std::string& pattern, int from, int to, float delay,
                                            bool restore) {
     Animation* animation = Animation::create();
-    for (int n = from; n >= to; --n) addFrame(animation, pattern, n);
+    for (long long n = from; n >= to; --n) addFrame(animation, pattern, static_cast<int>(n));
     return finish(animation, delay, restore);
 }
 

@@ -1,6 +1,7 @@
 #include "services/PLabelGrowTo.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -14,9 +15,10 @@ namespace {
 
 // The count-up that currently owns each label. A newer count-up on the same
 // label takes it over, so two of them never write the label in turns.
+// Never destroyed: actions may still be released while the process exits.
 std::map<Node*, PLabelGrowTo*>& owners() {
-    static std::map<Node*, PLabelGrowTo*> map;
-    return map;
+    static auto* map = new std::map<Node*, PLabelGrowTo*>();
+    return *map;
 }
 
 // atoi without its overflow: leading blanks and a sign, then digits; the
@@ -46,9 +48,15 @@ PLabelGrowTo* PLabelGrowTo::actionWithDuration(float duration, const int& to) {
     return action;
 }
 
-PLabelGrowTo::~PLabelGrowTo() {
-    auto found = owners().find(m_labelNode);
-    if (m_labelNode && found != owners().end() && found->second == this) owners().erase(found);
+PLabelGrowTo::~PLabelGrowTo() { releaseLabel(); }
+
+void PLabelGrowTo::releaseLabel() {
+    if (m_labelNode) {
+        auto found = owners().find(m_labelNode);
+        if (found != owners().end() && found->second == this) owners().erase(found);
+    }
+    m_labelNode = nullptr;
+    m_label = nullptr;
 }
 
 bool PLabelGrowTo::initWithDuration(float duration, int to) {
@@ -59,6 +67,9 @@ bool PLabelGrowTo::initWithDuration(float duration, int to) {
 
 void PLabelGrowTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
+    // A restart on another label gives up the hold on the previous one, so
+    // no entry outlives this action.
+    releaseLabel();
     m_labelNode = target;
     m_label = dynamic_cast<LabelProtocol*>(target);
     m_fromValue = m_label ? leadingInt(m_label->getString()) : 0;
@@ -75,8 +86,13 @@ void PLabelGrowTo::startWithTarget(Node* target) {
 
 void PLabelGrowTo::update(float t) {
     if (!m_label) return;
-    long long value = static_cast<long long>(m_fromValue) +
-                      static_cast<long long>(static_cast<float>(m_deltaValue) * t);
+    // An eased or overshooting t may leave 0..1; keep the float product in a
+    // range that converts to an integer without overflow (NaN counts as 0).
+    float step = static_cast<float>(m_deltaValue) * t;
+    if (std::isnan(step)) step = 0;
+    if (step > 4e9f) step = 4e9f;
+    if (step < -4e9f) step = -4e9f;
+    long long value = static_cast<long long>(m_fromValue) + static_cast<long long>(step);
     if (t >= 1.0f) value = m_toValue;
     if (value > INT_MAX) value = INT_MAX;
     if (value < INT_MIN) value = INT_MIN;
@@ -86,9 +102,7 @@ void PLabelGrowTo::update(float t) {
 }
 
 void PLabelGrowTo::stop() {
-    auto found = owners().find(m_labelNode);
-    if (m_labelNode && found != owners().end() && found->second == this) owners().erase(found);
-    m_label = nullptr;
+    releaseLabel();
     ActionInterval::stop();
 }
 

@@ -21,6 +21,8 @@ public:
 
 protected:
     PLabelGrowTo() = default;
+    // Drops this action's hold on its label.
+    void releaseLabel();
 
     int m_toValue = 0;
     int m_fromValue = 0;

@@ -1,5 +1,6 @@
 #include "ServicesTestEnv.h"
 
+#include <climits>
 #include <fstream>
 
 #include "base/Log.h"
@@ -158,6 +159,12 @@ TEST_F(Pictures, AnimationsTakeTheirFramesInOrder) {
 
     EXPECT_TRUE(AnimationFactory::create("x_%03d.png", 3, 2, 0.1f, true)->getFrames().empty());
     EXPECT_TRUE(AnimationFactory::createReverse("x_%03d.png", 2, 3, 0.1f, true)->getFrames().empty());
+    // Ranges that end at the int limits stop there.
+    addFrame("x_2147483647.png");
+    addFrame("x_-2147483648.png");
+    EXPECT_EQ(AnimationFactory::create("x_%03d.png", INT_MAX - 1, INT_MAX, 0.1f, true)->getFrames().size(), 1u);
+    EXPECT_EQ(AnimationFactory::createReverse("x_%03d.png", INT_MIN + 1, INT_MIN, 0.1f, true)->getFrames().size(),
+              1u);
 
     Sprite* marker = SpriteHelper::createWithAnimation(mouth);
     ASSERT_NE(marker, nullptr);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 #include "base/Director.h"
@@ -93,6 +94,40 @@ TEST_F(LabelGrow, ASecondCountUpTakesTheLabelOver) {
     third->update(1.0f);
     EXPECT_EQ(label->getString(), "700");
     third->stop();
+}
+
+TEST_F(LabelGrow, ACountUpMovedToAnotherLabelLeavesTheFirstOneFree) {
+    TextNode* first = TextNode::make("0");
+    TextNode* second = TextNode::make("0");
+    // Restarted elsewhere without a stop, as a kept sequence is when its
+    // first label went away while it ran.
+    PLabelGrowTo* moved = PLabelGrowTo::actionWithDuration(1.0f, 100);
+    moved->startWithTarget(first);
+    moved->startWithTarget(second);
+
+    PLabelGrowTo* other = PLabelGrowTo::actionWithDuration(1.0f, 50);
+    other->startWithTarget(first);  // takes over the first label only
+    moved->update(1.0f);
+    other->update(1.0f);
+    EXPECT_EQ(second->getString(), "100");
+    EXPECT_EQ(first->getString(), "50");
+    moved->stop();
+    other->stop();
+}
+
+TEST_F(LabelGrow, StepsOutsideZeroToOneStayDefined) {
+    struct Case {
+        float t;
+        const char* expected;
+    } cases[] = {{-0.5f, "-500"}, {1e30f, "1000"}, {-1e30f, "-2147483648"}, {NAN, "0"}};
+    for (const Case& c : cases) {
+        TextNode* label = TextNode::make("0");
+        PLabelGrowTo* grow = PLabelGrowTo::actionWithDuration(1.0f, 1000);
+        grow->startWithTarget(label);
+        grow->update(c.t);
+        EXPECT_EQ(label->getString(), c.expected) << c.t;
+        grow->stop();
+    }
 }
 
 TEST_F(LabelGrow, NonLabelTargetIsLeftAlone) {

@@ -33,7 +33,9 @@ TEST_F(Settings, FreshInstallDefaults) {
     EXPECT_EQ(GameConfig::getPuzzleMaxSeason(), 1);
     for (int s = 1; s <= 5; ++s) {
         EXPECT_EQ(GameConfig::getPuzzleSeasonMaxLevel(s), 1);
-        if (s <= 3) EXPECT_EQ(GameConfig::getAdventureSeasonMaxLevel(s), 1);
+        if (s <= 3) {
+            EXPECT_EQ(GameConfig::getAdventureSeasonMaxLevel(s), 1);
+        }
     }
     EXPECT_EQ(GameConfig::getArcadeCurrentLevel(), 1);
     EXPECT_EQ(GameConfig::getPlayLive(), 2);

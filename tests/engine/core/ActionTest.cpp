@@ -1,6 +1,8 @@
 // Action timing with a fixed step, containers, and removal from inside actions.
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "CoreTest.h"
 
@@ -134,6 +136,66 @@ TEST_F(ActionTest, RepeatForeverCarriesTimeAcrossRuns) {
     director->runFrames(60);
     EXPECT_NEAR(n->getPositionX(), 40.0f, 1e-3);
     EXPECT_EQ(n->getNumberOfRunningActions(), 1u);
+}
+
+// Writes 's' on every start and 'x' on every stop.
+class StartStopProbe : public ActionInterval {
+public:
+    static StartStopProbe* create(float d, std::string* log) {
+        auto* p = new StartStopProbe();
+        p->initWithDuration(d);
+        p->_log = log;
+        p->autorelease();
+        return p;
+    }
+    void startWithTarget(Node* target) override {
+        ActionInterval::startWithTarget(target);
+        *_log += 's';
+    }
+    void stop() override {
+        *_log += 'x';
+        ActionInterval::stop();
+    }
+    StartStopProbe* clone() const override { return create(_duration, _log); }
+
+private:
+    std::string* _log = nullptr;
+};
+
+// Every pass of a repeat ends with stop() before the next starts, as a run
+// of its own would: actions that restore or release something in stop()
+// rely on it.
+TEST_F(ActionTest, RepeatedActionsAreStoppedBetweenPasses) {
+    struct Case {
+        const char* name;
+        std::function<Action*(std::string*)> make;
+        int frames;
+        const char* expected;  // after the frames and a final stopAllActions
+    } cases[] = {
+        {"Repeat", [](std::string* l) { return Repeat::create(StartStopProbe::create(0.1f, l), 3); }, 30,
+         "sxsxsx"},
+        {"Repeat stopped midway", [](std::string* l) { return Repeat::create(StartStopProbe::create(0.1f, l), 3); },
+         9, "sxsx"},
+        {"Repeat of zero length", [](std::string* l) { return Repeat::create(StartStopProbe::create(0, l), 3); }, 5,
+         "sxsxsx"},
+        {"RepeatForever", [](std::string* l) { return RepeatForever::create(StartStopProbe::create(0.1f, l)); }, 15,
+         "sxsxsx"},
+        // Passes shorter than a step: several end inside one step.
+        {"RepeatForever, short passes",
+         [](std::string* l) { return RepeatForever::create(StartStopProbe::create(0.005f, l)); }, 1, "sxsxsxsx"},
+        {"eased Repeat",
+         [](std::string* l) { return EaseIn::create(Repeat::create(StartStopProbe::create(0.1f, l), 2), 2); }, 30,
+         "sxsx"},
+    };
+    for (const Case& c : cases) {
+        Node* n = runningNode();
+        std::string log;
+        n->runAction(c.make(&log));
+        director->runFrames(c.frames);
+        n->stopAllActions();
+        EXPECT_EQ(log, c.expected) << c.name;
+        n->removeFromParent();
+    }
 }
 
 TEST_F(ActionTest, MovesOnOneNodeAddUp) {

@@ -173,6 +173,50 @@ TEST_F(ScrollViewTest, MenusInsideGetTapsButDragsCancelThem) {
     EXPECT_EQ(clicks, before2);
 }
 
+// An item or button straddling the view's top edge: only its part inside
+// the view takes taps, and a release on the clipped-away part is no tap.
+TEST_F(ScrollViewTest, ContentCutAwayByTheViewTakesNoTaps) {
+    int taps = 0, clicks = 0;
+    auto* item = MenuItemImage::create("purple.png", "orange.png", [&](Ref*) { ++taps; });
+    Menu* menu = Menu::create(item);
+    menu->setPosition(Vec2::ZERO);
+    item->setPosition(150, 1000);  // centre on the view's top edge (world y 500)
+    auto* holder = Node::create();  // the view is not the menu's parent
+    holder->addChild(menu);
+    view->addChild(holder);
+    auto* button = ui::Button::create("orange.png", "", "", ui::TextureResType::PLIST);
+    button->addClickEventListener([&](Ref*) { ++clicks; });
+    button->setPosition(60, 1000);
+    view->addChild(button);
+    frame();
+    ASSERT_EQ(view->getInnerContainerPosition(), Vec2(0, -600));
+
+    struct Case {
+        float pressY, releaseY;  // as fractions of the node's height
+        bool taps;
+    } cases[] = {
+        {0.25f, 0.25f, true},    // inside the view
+        {0.75f, 0.75f, false},   // above the view's top: clipped away
+        {0.25f, 0.75f, false},   // pressed inside, released on the hidden part
+        {0.75f, 0.25f, false},
+    };
+    for (const Case& c : cases) {
+        for (Node* n : {static_cast<Node*>(item), static_cast<Node*>(button)}) {
+            Size s = n->getContentSize();
+            Vec2 press = n->convertToWorldSpace(Vec2(s.width / 2, s.height * c.pressY));
+            Vec2 release = n->convertToWorldSpace(Vec2(s.width / 2, s.height * c.releaseY));
+            ASSERT_LT(press.distance(release), ui::ScrollView::DRAG_THRESHOLD);
+            int before = taps + clicks;
+            input()->dispatchTouchBegan(1, press);
+            input()->dispatchTouchEnded(1, release);
+            EXPECT_EQ(taps + clicks - before, c.taps ? 1 : 0)
+                << (n == item ? "menu item" : "button") << " pressed at " << c.pressY << " released at "
+                << c.releaseY;
+        }
+    }
+    EXPECT_FALSE(item->isSelected());
+}
+
 // Remembers the clip rectangles and which quads were drawn inside one.
 class ClipRecorder : public NullRenderer {
 public:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -20,8 +21,8 @@ struct Result {
 
 std::string quote(const std::string& s) { return "'" + s + "'"; }
 
-Result runVexo(const std::string& args) {
-    const std::string cmd = quote(std::string(VEXO_BINARY_DIR) + "/vexo") + " " + args + " 2>&1";
+Result runVexo(const std::string& args, const std::string& env = "") {
+    const std::string cmd = env + quote(std::string(VEXO_BINARY_DIR) + "/vexo") + " " + args + " 2>&1";
     Result r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -66,6 +67,22 @@ TEST(DesktopProgram, HeadlessRunSavesTheLastFrame) {
     EXPECT_EQ(img2.getWidth(), 800);
     const uint8_t* corner = &img2.getData()[0];
     EXPECT_EQ(corner[0] + corner[1] + corner[2], 0) << "the border left of the design area is black";
+}
+
+// In a window the frames keep to the 1/60 s interval the game sets, even
+// where presenting does not wait for the display (the software renderer).
+TEST(DesktopProgram, WindowFramesKeepToTheFrameInterval) {
+    TempDir dir;
+    const std::string env = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ";
+    // A first start decodes the sheets; the timed one only plays.
+    ASSERT_EQ(runVexo("--headless --frames 20 --data " + quote(dir.file("data"))).status, 0);
+    const int frames = 90;
+    auto start = std::chrono::steady_clock::now();
+    Result r = runVexo("--frames " + std::to_string(frames) + " --data " + quote(dir.file("data")),
+                       env);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_GE(seconds, (frames - 1) / 60.0 * 0.95) << r.output;
 }
 
 TEST(DesktopProgram, WrongOptionsAreUsageErrorsWithStatusTwo) {

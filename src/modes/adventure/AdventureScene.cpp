@@ -1,0 +1,727 @@
+#include "modes/adventure/AdventureScene.h"
+
+#include <cstdio>
+
+#include "actions/ActionInstant.h"
+#include "actions/ActionInterval.h"
+#include "app/ImageItems.h"
+#include "app/LoadingScene.h"
+#include "app/TargetScenes.h"
+#include "base/Clock.h"
+#include "base/Director.h"
+#include "base/Log.h"
+#include "input/EventDispatcher.h"
+#include "labels/Label.h"
+#include "model/Level.h"
+#include "model/LevelFactory.h"
+#include "particles/ParticleSystem.h"
+#include "play/AdventureSceneBridge.h"
+#include "play/AdventureStatistics.h"
+#include "services/AchivementManager.h"
+#include "services/AssetsHelper.h"
+#include "services/AudioManager.h"
+#include "services/Config.h"
+#include "services/GameConfig.h"
+#include "services/Layout.h"
+#include "services/LayoutUtils.h"
+#include "services/PLabelGrowTo.h"
+#include "services/PlatformUtils.h"
+#include "services/Record.h"
+#include "services/Season.h"
+#include "services/TextFactory.h"
+#include "services/U.h"
+#include "sprites/Sprite.h"
+#include "sprites/SpriteFrameCache.h"
+#include "sprites/TextureCache.h"
+#include "transitions/Transitions.h"
+#include "ui/Menu.h"
+#include "ui/MenuItemSprite.h"
+
+using namespace fennel2d;
+
+namespace {
+
+const int LAST_LEVEL = 300;
+
+AdventureScene::PlayFactory& playFactory() {
+    static AdventureScene::PlayFactory factory;
+    return factory;
+}
+
+AdventureScene::PlayFactory defaultPlayFactory();
+
+Sprite* frameSprite(const std::string& name) {
+    Sprite* sprite = Sprite::createWithSpriteFrameName(name);
+    return sprite ? sprite : Sprite::create();
+}
+
+Label* fontLabel(const std::string& font, const std::string& text) {
+    Label* label = Label::createWithBMFont(font, text);
+    return label ? label : Label::create();
+}
+
+MenuItemSprite* button(const char* name, const char* normal, const char* selected, const ccMenuCallback& action) {
+    MenuItemSprite* item = makeImageItem(normal, selected, action);
+    item->setName(name);
+    return item;
+}
+
+// The pop of the result dialogs: 0.2 -> 1.2 -> 1.0.
+FiniteTimeAction* popIn() {
+    return Sequence::create(ScaleTo::create(0.3f, 1.2f), ScaleTo::create(0.2f, 1.0f), nullptr);
+}
+
+std::string levelLabelText(int id) {
+    const int season = Season::getSeasonId(id);
+    char text[100];
+    std::snprintf(text, sizeof text, "%s %d-%d", TextFactory::sharedInstance()->get("level_label"), season,
+                  id - Season::getBaseNumber(season));
+    return text;
+}
+
+} // namespace
+
+void AdventureScene::setPlayFactory(PlayFactory factory) { playFactory() = std::move(factory); }
+
+Scene* AdventureScene::scene() {
+    Scene* scene = Scene::create();
+    if (!scene) return nullptr;
+    AdventureScene* layer = new AdventureScene();
+    if (layer->init()) {
+        layer->autorelease();
+        scene->addChild(layer);
+    } else {
+        delete layer;
+    }
+    return scene;
+}
+
+AdventureScene::~AdventureScene() {
+    log("AdventureScene deconstructor begin");
+    if (level) level->release();
+    level = nullptr;
+    log("AdventureScene deconstructor end");
+}
+
+bool AdventureScene::init() {
+    log("AdventureScene init...");
+    if (!Layer::init()) return false;
+
+    GamePlatform::sharedInstance()->addPlayTimes(MODE_ADVENTURE);
+    AssetsHelper::loadGameScene();
+    // The track already playing goes on.
+    AudioManager::setMusicType(AudioManager::MUSIC_TYPE_GAME);
+    GameConfig::setGameMode(MODE_ADVENTURE);
+    const int levelNumber = GameConfig::getAdventureCurrentLevel();
+
+    m_sceneState = STATE_PLAYING;
+    m_isNewHighScore = false;
+    playSeconds = 0;
+    playStartTime = wallTime();
+
+    const PlayFactory& factory = playFactory() ? playFactory() : defaultPlayFactory();
+    if (!factory) {
+        log("[AdventureScene] no play layer");
+        return false;
+    }
+    level = LevelFactory::createLevel(MODE_ADVENTURE, levelNumber);
+    level->retain();
+    m_play = factory(level);
+    if (!m_play || !m_play->getLayer()) {
+        log("[AdventureScene] no play layer");
+        return false;
+    }
+    gameLayer = m_play->getLayer();
+
+    GameConfig::setPlayLevelTimes(GameConfig::getPlayLevelTimes() + 1);
+
+    maskLayer = LayerColor::create(Color4B(0, 0, 0, 100));
+    addChild(maskLayer, 11);
+    maskLayer->setPosition(0, 0);
+    maskLayer->setVisible(false);
+    rateMaskLayer = LayerColor::create(Color4B(0, 0, 0, 220));
+    addChild(rateMaskLayer, 11);
+    rateMaskLayer->setPosition(0, 0);
+    rateMaskLayer->setVisible(false);
+
+    pauseLayer = Layer::create();
+    pauseLayer->setPosition(0, float(-Layout::HALF_HEIGHT));
+    pauseLayer->setVisible(false);
+    addChild(pauseLayer, 12);
+    clearedLayer = Layer::create();
+    clearedLayer->setScale(0.2f);
+    clearedLayer->setPosition(0, 0);
+    clearedLayer->setVisible(false);
+    addChild(clearedLayer, 12);
+    failedLayer = Layer::create();
+    failedLayer->setScale(0.2f);
+    failedLayer->setPosition(0, 0);
+    failedLayer->setVisible(false);
+    addChild(failedLayer, 12);
+    rateMeLayer = Layer::create();
+    rateMeLayer->setPosition(0, 0);
+    rateMeLayer->setVisible(false);
+    addChild(rateMeLayer, 12);
+
+    initPauseLayer();
+    initLevelClearedLayer();
+    initLevelFailedLayer();
+    initRatemeLayer();
+
+    addChild(gameLayer, 1);
+    schedule(schedule_selector(AdventureScene::step), 0.2f);
+
+    Sprite* pauseNormal = Sprite::createWithSpriteFrameName("pause_normal.png");
+    Sprite* pauseSelected = Sprite::createWithSpriteFrameName("pause_selected.png");
+    if (!pauseNormal || !pauseSelected) return false;
+    MenuItemSprite* pauseItem =
+        MenuItemSprite::create(pauseNormal, pauseSelected, [this](Ref* sender) { menuPauseCallback(sender); });
+    pauseItem->setName("Pause");
+    pauseItem->setPosition(float(Layout::WIDTH) - pauseItem->getContentSize().width / 2 - 5, float(Layout::DOUBLE_Y));
+    Menu* pauseMenu = Menu::createWithItems({pauseItem});
+    pauseMenu->setName("PauseMenu");
+    pauseMenu->setPosition(0, 0);
+    addChild(pauseMenu, 8);
+
+    EventListenerKeyboard* keys = EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](KeyCode code, Event*) { onKeyReleased(int(code)); };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+
+    AdventureSceneBridge* bridge = AdventureSceneBridge::sharedInstance();
+    bridge->setScene(this);
+    m_play->attachToBridge(bridge);
+
+    char name[100];
+    std::snprintf(name, sizeof name, "Level %d", levelNumber - Season::getBaseNumber(Season::getSeasonId(levelNumber)));
+    bridge->updateLevelName(name);
+
+    EventListenerTouchOneByOne* touches = EventListenerTouchOneByOne::create();
+    touches->setSwallowTouches(true);
+    touches->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
+    touches->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
+    touches->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
+    return true;
+}
+
+void AdventureScene::initPauseLayer() {
+    const int W = Layout::LAYER_PAUSE_WORD_GAP;
+    const int id = level->getId();
+
+    Sprite* background = frameSprite("level_layer_bg.png");
+    background->setPosition(float(Layout::LEVEL_LAYER_BG_X), float(Layout::LEVEL_LAYER_BG_Y));
+    pauseLayer->addChild(background, 0);
+
+    Label* levelLabel = fontLabel(AssetsHelper::getPauseFont(), levelLabelText(id));
+    levelLabel->setName("LevelLabel");
+    levelLabel->setScale(Layout::FONT_PAUSE_SCALE);
+    LayoutUtils::inCentreTop(background, levelLabel, Layout::PAUSE_PUZZLE_LEVEL_GAP, 0);
+    pauseLayer->addChild(levelLabel, 2);
+    log("[AdventureScene] level label:%s", levelLabel->getString().c_str());
+
+    Label* caption = fontLabel(AssetsHelper::getPauseFont(), TextFactory::sharedInstance()->get("high_score"));
+    caption->setName("BestCaption");
+    caption->setScale(0.8f);
+    LayoutUtils::onCentreBottom(levelLabel, caption, int(-1.2 * W), -(W / 2));
+    pauseLayer->addChild(caption, 2);
+
+    const unsigned int best = AchivementManager::sharedAchivementManager()->getScore(MODE_ADVENTURE, id);
+    Label* value = fontLabel(AssetsHelper::getPauseFont(), std::to_string(best));
+    value->setName("BestValue");
+    value->setScale(0.8f);
+    LayoutUtils::outCentreRight(caption, value, -10, 0);
+    pauseLayer->addChild(value, 2);
+    if (best == 0) {
+        // Never cleared: the label alone, a little lower.
+        LayoutUtils::inCentreTop(background, levelLabel, Layout::PAUSE_PUZZLE_LEVEL_GAP + 23, 0);
+        caption->setVisible(false);
+        value->setString("");
+    }
+
+    MenuItemSprite* replay = button("Replay", "replay_normal.png", "replay_selected.png",
+                                    [this](Ref* s) { menuReplayCallback(s); });
+    replay->setPosition(float(Layout::HALF_WIDTH), float(Layout::HALF_HEIGHT + 20));
+    MenuItemSprite* home =
+        button("Home", "home_normal.png", "home_selected.png", [this](Ref* s) { menuHomeCallback(s); });
+    LayoutUtils::outCentreLeft(replay, home, W + 20, 0);
+    MenuItemSprite* resume =
+        button("Resume", "play_normal.png", "play_selected.png", [this](Ref* s) { menuPlayCallback(s); });
+    LayoutUtils::outCentreRight(replay, resume, W + 20, 0);
+    MenuItemSprite* sound = button("Sound", Config::isSoundOn() ? "sound_normal.png" : "sound_disable.png",
+                                   "sound_selected.png", [this](Ref* s) { menuSoundCallback(s); });
+    LayoutUtils::outCentreBottom(home, sound, W + 15, 0);
+    MenuItemSprite* select = button("SelectLevel", "select_level_normal.png", "select_level_selected.png",
+                                    [this](Ref* s) { menuSelectLevelCallback(s); });
+    LayoutUtils::outCentreRight(sound, select, W + 20, 0);
+    MenuItemSprite* music = button("Music", Config::isMusicOn() ? "music_normal.png" : "music_disable.png",
+                                   "music_selected.png", [this](Ref* s) { menuMusicCallback(s); });
+    LayoutUtils::outCentreRight(select, music, W + 15, 0);
+
+    Menu* menu = Menu::createWithItems({replay, home, resume, sound, select, music});
+    menu->setName("Menu");
+    menu->setPosition(0, 0);
+    pauseLayer->addChild(menu, 2);
+}
+
+Label* AdventureScene::createWordLabel(const std::string& text) {
+    return fontLabel(AssetsHelper::FONT_DEFAULT, TextFactory::sharedInstance()->get(text));
+}
+
+Label* AdventureScene::createLevelLabel() {
+    Label* label = fontLabel(AssetsHelper::getPauseFont(), levelLabelText(level->getId()));
+    label->setName("LevelLabel");
+    label->setScale(1.05f);
+    return label;
+}
+
+void AdventureScene::initLevelClearedLayer() {
+    const int id = level->getId();
+
+    Sprite* background = frameSprite("level_layer_bg.png");
+    background->setPosition(float(Layout::LEVEL_LAYER_BG_X), float(Layout::LEVEL_LAYER_BG_Y));
+    clearedLayer->addChild(background, 0);
+
+    Sprite* marker = frameSprite("new_highscore.png");
+    marker->setVisible(false);
+    LayoutUtils::onCentreTop(background, marker, 0, -5);
+    clearedLayer->addChild(marker, 3, int(TAG_NEW_HIGHSCORE));
+
+    Sprite* title = frameSprite("level_cleared.png");
+    LayoutUtils::inCentreTop(background, title, Layout::LEVEL_LAYER_TOP_GAP, 0);
+    clearedLayer->addChild(title, 1);
+
+    Sprite* middle = frameSprite("large_star_black.png");
+    middle->setPosition(float(Layout::LEVEL_CLEARD_MID_STAR_X), float(Layout::LEVEL_CLEARD_MID_STAR_Y - 40));
+    clearedLayer->addChild(middle, 2, TAG_STAR_SLOT + 2);
+    Sprite* left = frameSprite("large_star_black.png");
+    LayoutUtils::outCentreLeft(middle, left, Layout::LEVEL_CLEARD_STAR_GAP, 0);
+    clearedLayer->addChild(left, 2, TAG_STAR_SLOT + 1);
+    Sprite* right = frameSprite("large_star_black.png");
+    LayoutUtils::outCentreRight(middle, right, Layout::LEVEL_CLEARD_STAR_GAP, 0);
+    clearedLayer->addChild(right, 2, TAG_STAR_SLOT + 3);
+
+    Label* levelLabel = createLevelLabel();
+    LayoutUtils::outCentreTop(middle, levelLabel, 4, 0);
+    clearedLayer->addChild(levelLabel, 2);
+
+    historyWordLabel = createWordLabel("history_high_score");
+    LayoutUtils::outCentreBottom(left, historyWordLabel, 4, 45);
+    clearedLayer->addChild(historyWordLabel, 2);
+    historyScoreLabel = fontLabel(AssetsHelper::FONT_TOP_SCORE, "");
+    LayoutUtils::outCentreRight(historyWordLabel, historyScoreLabel, 52, 0);
+    clearedLayer->addChild(historyScoreLabel, 2);
+
+    Label* totalWord = createWordLabel("final_score_name");
+    LayoutUtils::outCentreBottom(historyWordLabel, totalWord, 4, 12);
+    clearedLayer->addChild(totalWord, 2);
+    finalScoreLabel = fontLabel(AssetsHelper::FONT_TOP_SCORE, "0");
+    LayoutUtils::outCentreRight(totalWord, finalScoreLabel, 40, 0);
+    clearedLayer->addChild(finalScoreLabel, 2);
+
+    Label* rewardWord = createWordLabel("level_reward");
+    LayoutUtils::outCentreBottom(totalWord, rewardWord, 4, 0);
+    clearedLayer->addChild(rewardWord, 2);
+    rewardLabel = fontLabel(AssetsHelper::FONT_TOP_SCORE, "0");
+    LayoutUtils::outCentreRight(rewardWord, rewardLabel, 40, 0);
+    clearedLayer->addChild(rewardLabel, 2);
+
+    std::vector<MenuItem*> items;
+    MenuItemSprite* select = button("SelectLevel", "select_level_normal.png", "select_level_selected.png",
+                                    [this](Ref* s) { menuSelectLevelCallback(s); });
+    LayoutUtils::inLeftBottom(background, select, Layout::LEVEL_LAYER_LEFT_GAP - 25, Layout::LEVEL_LAYER_BOTTOM_GAP - 25);
+    items.push_back(select);
+    MenuItemSprite* replay = button("Replay", "replay_normal.png", "replay_selected.png",
+                                    [this](Ref* s) { menuReplayCallback(s); });
+    LayoutUtils::inCentreBottom(background, replay, Layout::LEVEL_LAYER_BOTTOM_GAP - 25, 0);
+    items.push_back(replay);
+    // Next only within the season: the next season opens by its stars.
+    if (Season::getSeasonId(id + 1) == Season::getSeasonId(id)) {
+        MenuItemSprite* next = button("NextLevel", "next_level_normal.png", "next_level_selected.png",
+                                      [this](Ref* s) { menuNextLevelCallback(s); });
+        LayoutUtils::inRightBottom(background, next, Layout::LEVEL_LAYER_RIGHT_GAP - 25,
+                                   Layout::LEVEL_LAYER_BOTTOM_GAP - 25);
+        items.push_back(next);
+    }
+    Menu* menu = Menu::createWithItems(items);
+    menu->setName("Menu");
+    menu->setPosition(0, 0);
+    clearedLayer->addChild(menu, 0);
+}
+
+void AdventureScene::initLevelFailedLayer() {
+    const int id = level->getId();
+
+    Sprite* background = frameSprite("level_layer_bg.png");
+    background->setPosition(float(Layout::LEVEL_LAYER_BG_X), float(Layout::LEVEL_LAYER_BG_Y));
+    failedLayer->addChild(background, 0);
+
+    Sprite* title = frameSprite("level_failed.png");
+    LayoutUtils::inCentreTop(background, title, Layout::LEVEL_LAYER_TOP_GAP, 0);
+
+    Label* levelLabel = createLevelLabel();
+    LayoutUtils::outCentreBottom(title, levelLabel, 75, 0);
+    failedLayer->addChild(levelLabel, 0);
+    Label* scoreWord = createWordLabel("final_score_name_fail");
+    LayoutUtils::outCentreBottom(levelLabel, scoreWord, 15, 0);
+    failedLayer->addChild(scoreWord, 0);
+    failedScoreLabel = fontLabel(AssetsHelper::FONT_TOP_SCORE, "0");
+    LayoutUtils::outCentreBottom(scoreWord, failedScoreLabel, 15, 0);
+    failedLayer->addChild(failedScoreLabel, 0);
+
+    std::vector<MenuItem*> items;
+    MenuItemSprite* select = button("SelectLevel", "select_level_normal.png", "select_level_selected.png",
+                                    [this](Ref* s) { menuSelectLevelCallback(s); });
+    LayoutUtils::inLeftBottom(background, select, Layout::LEVEL_LAYER_LEFT_GAP - 20, Layout::LEVEL_LAYER_BOTTOM_GAP);
+    items.push_back(select);
+    MenuItemSprite* replay = button("Replay", "replay_normal.png", "replay_selected.png",
+                                    [this](Ref* s) { menuReplayCallback(s); });
+    LayoutUtils::inCentreBottom(background, replay, Layout::LEVEL_LAYER_BOTTOM_GAP, 0);
+    items.push_back(replay);
+    // Only a level that was already open before this game.
+    if (id < LAST_LEVEL && GameConfig::isUnlockAdventureLevel(id + 1)) {
+        MenuItemSprite* next = button("NextLevel", "next_level_normal.png", "next_level_selected.png",
+                                      [this](Ref* s) { menuNextLevelCallback(s); });
+        LayoutUtils::inRightBottom(background, next, Layout::LEVEL_LAYER_RIGHT_GAP - 20, Layout::LEVEL_LAYER_BOTTOM_GAP);
+        items.push_back(next);
+    }
+    Menu* menu = Menu::createWithItems(items);
+    menu->setName("Menu");
+    menu->setPosition(0, 0);
+    failedLayer->addChild(menu, 1);
+    failedLayer->addChild(title, 1);
+}
+
+void AdventureScene::initRatemeLayer() {
+    Sprite* background = frameSprite("rate_bg.png");
+    background->setPosition(float(Layout::LEVEL_LAYER_BG_X), float(Layout::LEVEL_LAYER_BG_Y));
+    rateMeLayer->addChild(background, 0);
+
+    MenuItemSprite* rate =
+        button("RateMe", "rate_me.png", "rate_me_selected.png", [this](Ref* s) { menuRatemeCallback(s); });
+    rate->setPosition(float(Layout::HALF_WIDTH + 110), float(Layout::HALF_HEIGHT - 140));
+    MenuItemSprite* noThanks =
+        button("NoThanks", "no_thanks.png", "no_thanks_selected.png", [this](Ref* s) { menuNothanksCallback(s); });
+    LayoutUtils::outCentreLeft(rate, noThanks, Layout::LAYER_PAUSE_WORD_GAP, 0);
+    Menu* menu = Menu::createWithItems({rate, noThanks});
+    menu->setName("Menu");
+    menu->setPosition(0, 0);
+    rateMeLayer->addChild(menu, 2);
+}
+
+void AdventureScene::onEnter() {
+    Layer::onEnter();
+    log("AdventureScene onEnter");
+}
+
+void AdventureScene::onEnterTransitionDidFinish() {
+    Layer::onEnterTransitionDidFinish();
+    log("AdventureScene: transition did finish");
+}
+
+void AdventureScene::onExit() {
+    log("AdventureScene onExit");
+    // Whichever way the player leaves, the game's counters are kept.
+    if (m_play) m_play->saveStatisticsData();
+    Layer::onExit();
+}
+
+void AdventureScene::step(float) {
+    if (m_sceneState == STATE_CLEARED || m_sceneState == STATE_FAILED) return;
+    if (m_play->isLevelCleared()) {
+        m_sceneState = STATE_CLEARED;
+        m_play->showRestScore();
+    } else if (m_play->isGameLost()) {
+        AudioManager::stopSounds();
+        m_sceneState = STATE_FAILED;
+        failedLayer->runAction(Sequence::create(RotateBy::create(1.0f, 0),
+                                                CallFuncN::create([this](Node* n) { levelFailedCallback(n); }),
+                                                nullptr));
+        AudioManager::playLose();
+    }
+}
+
+void AdventureScene::menuPauseCallback(Ref*) {
+    AudioManager::playButton();
+    if (m_sceneState != STATE_PLAYING || m_play->getIsRollIn()) return;
+    AudioManager::playButton();
+    for (const char* path : {"path1", "path2"}) {
+        m_play->stopSagaRollDriver(path);
+        m_play->stopAllBallActions(path);
+    }
+    m_play->removeGamePlayTiming();
+    maskLayer->setVisible(true);
+    pauseLayer->stopAllActions();
+    pauseLayer->setVisible(true);
+    pauseLayer->runAction(MoveTo::create(0.2f, Vec2(0, 0)));
+    m_sceneState = STATE_PAUSED;
+}
+
+void AdventureScene::menuPlayCallback(Ref*) {
+    // Only a pause is resumed: the result states are final, even when the
+    // pause dialog is still on screen under the result.
+    if (m_sceneState != STATE_PAUSED) return;
+    AudioManager::playButton();
+    m_sceneState = STATE_PLAYING;
+    playStartTime = wallTime();
+    m_play->startSagaRollDriver("path1");
+    m_play->startSagaRollDriver("path2");
+    m_play->registerGamePlayTiming();
+    maskLayer->setVisible(false);
+    rateMaskLayer->setVisible(false);
+    pauseLayer->stopAllActions();
+    pauseLayer->runAction(
+        Sequence::create(MoveTo::create(0.2f, Vec2(0, float(-Layout::HALF_HEIGHT))), Hide::create(), nullptr));
+}
+
+void AdventureScene::menuHomeCallback(Ref*) {
+    if (m_sceneState == STATE_PLAYING) return;
+    AudioManager::playButton();
+    openLoadingScene(TARGET_MENU);
+}
+
+void AdventureScene::menuSelectLevelCallback(Ref*) {
+    if (m_sceneState == STATE_PLAYING) {
+        log("run here");
+        return;
+    }
+    AudioManager::playButton();
+    AudioManager::stopMusic();
+    openLoadingScene(TARGET_ADVENTURE_WORLDS);
+}
+
+void AdventureScene::menuReplayCallback(Ref*) {
+    if (m_sceneState == STATE_PLAYING) return;
+    AudioManager::playButton();
+    AdventureSceneBridge::sharedInstance()->setBarPercentage();
+    Director::getInstance()->replaceScene(TransitionFade::create(1.0f, AdventureScene::scene()));
+}
+
+void AdventureScene::menuSoundCallback(Ref* sender) {
+    if (m_sceneState == STATE_PLAYING) return;
+    // Before the switch: it sounds only when sound was on.
+    AudioManager::playButton();
+    Config::toggleSound();
+    setItemImages(dynamic_cast<MenuItemSprite*>(sender), Config::isSoundOn() ? "sound_normal.png" : "sound_disable.png",
+                  "sound_selected.png");
+}
+
+void AdventureScene::menuMusicCallback(Ref* sender) {
+    if (m_sceneState == STATE_PLAYING) return;
+    AudioManager::playButton();
+    const bool on = Config::isMusicOn();
+    Config::setMusic(!on);
+    MenuItemSprite* item = dynamic_cast<MenuItemSprite*>(sender);
+    if (on) {
+        AudioManager::pauseMusic();
+        setItemImages(item, "music_disable.png", "music_selected.png");
+    } else {
+        AudioManager::playGameMusic();
+        setItemImages(item, "music_normal.png", "music_selected.png");
+    }
+}
+
+void AdventureScene::menuNextLevelCallback(Ref*) {
+    AudioManager::playButton();
+    const int id = level->getId();
+    if (id < LAST_LEVEL) GameConfig::setAdventureCurrentLevel(id + 1);
+    AdventureSceneBridge::sharedInstance()->setBarPercentage();
+    // The finished level's map pictures are not needed by the next one.
+    if (id != 1) {
+        Level* finished = LevelFactory::createLevel(MODE_ADVENTURE, id);
+        for (const std::string& name : finished->getTextures()) {
+            const std::string fileName = AssetsHelper::getImageFileName(name);
+            SpriteFrameCache::getInstance()->removeSpriteFrameByName(fileName);
+            if (Texture2D* texture = TextureCache::getInstance()->getTextureForKey(fileName)) {
+                TextureCache::getInstance()->removeTexture(texture);
+            }
+        }
+    }
+    Director::getInstance()->replaceScene(TransitionFade::create(0.1f, AdventureScene::scene()));
+}
+
+void AdventureScene::menuRatemeCallback(Ref*) {
+    rateMaskLayer->setVisible(false);
+    rateMeLayer->setVisible(false);
+    GamePlatform::sharedInstance()->rateMe();
+}
+
+void AdventureScene::menuNothanksCallback(Ref*) {
+    rateMaskLayer->setVisible(false);
+    rateMeLayer->setVisible(false);
+}
+
+bool AdventureScene::onTouchBegan(Touch*, Event*) { return true; }
+
+void AdventureScene::onTouchMoved(Touch* touch, Event*) {
+    if (m_sceneState != STATE_PLAYING) return;
+    const Vec2 at = touch->getLocation();
+    m_play->rotateShooter(at.x, at.y);
+}
+
+void AdventureScene::onTouchEnded(Touch* touch, Event*) {
+    const Vec2 at = touch->getLocation();
+    const int ix = int(at.x);
+    const int iy = int(at.y);
+    if (m_sceneState == STATE_PLAYING && m_play->isClickShooterBottom(ix, iy)) m_play->swapBall();
+    if (m_sceneState == STATE_PLAYING) m_play->clickOtherShooter(ix, iy);
+    if (m_sceneState == STATE_PLAYING && !m_play->isClickShooterBottom(ix, iy)) m_play->shoot(at.x, at.y);
+}
+
+void AdventureScene::onKeyReleased(int keyCode) {
+    if (keyCode != int(KeyCode::KEY_BACK) && keyCode != int(KeyCode::KEY_MENU)) return;
+    if (m_sceneState == STATE_PAUSED) menuPlayCallback(nullptr);
+    else menuPauseCallback(nullptr);
+}
+
+void AdventureScene::levelCleared() {
+    if (m_isClearedShown || m_sceneState == STATE_FAILED) return;
+    m_isClearedShown = true;
+    maskLayer->setVisible(true);
+    clearedLayer->setVisible(true);
+    clearedLayer->runAction(
+        Sequence::create(popIn(), CallFuncN::create([this](Node* n) { levelClearedCallback(n); }), nullptr));
+    m_sceneState = STATE_CLEARED;
+    AudioManager::stopSounds();
+    AudioManager::playWin();
+}
+
+void AdventureScene::levelClearedCallback(Node*) {
+    const int id = level->getId();
+    const GameModes mode = GameConfig::getGameMode();
+    playSeconds = int(wallTime() - playStartTime);
+    const int bonus = level->getNormalTime() > playSeconds ? level->getNormalTime() - playSeconds : 0;
+    const int total = AdventureStatistics::countTotalScore(bonus, m_play->getScore());
+    AdventureSceneBridge::sharedInstance()->updateFrameScore(total);
+    rewardLabel->setString(U::parseInt(AdventureStatistics::countTotalScore(bonus, 0)));
+    finalScoreLabel->runAction(PLabelGrowTo::actionWithDuration(0.5f, total));
+
+    AchivementManager* records = AchivementManager::sharedAchivementManager();
+    const unsigned int best = records->getScore(mode, id);
+    historyScoreLabel->setString(best != 0 ? U::parseInt(int(best)) : U::parseInt(total));
+
+    revealStarMap = m_play->getCollectStarMap();
+    const int stars = m_play->getStars();
+    if (stars < 1) revealStarMap.clear();
+    if (unsigned(total) > best) m_isNewHighScore = true;
+    // Started once the best is known: with nothing to reveal the marker
+    // comes at once instead of after the last star.
+    if (stars >= 1 && (isRevealed(1) || isRevealed(2) || isRevealed(3))) {
+        if (isRevealed(1)) showStar(starStart(1), [this](Node* n) { showSecondStarCallback(n); });
+        else if (isRevealed(2)) showStar(starStart(2), [this](Node* n) { showThirdStarCallback(n); });
+        else showStar(starStart(3), [this](Node* n) { showThirdStarEndCallback(n); });
+    } else {
+        endStarReveal();
+    }
+
+    records->save(mode, id, Record::make(stars, total));
+    GameConfig::setAdventureCurrentLevel(id);
+    if (id < LAST_LEVEL) GameConfig::setAdventureSeasonMaxLevel(id + 1);
+    const int season = Season::getUnlockAdventureSeason(mode, records->getAllStar(mode));
+    log("Current Max Season : %d", season);
+    GameConfig::setAdventureMaxSeason(season);
+
+    if (id == 10 || id == 31) {
+        rateMaskLayer->setVisible(true);
+        rateMeLayer->setVisible(true);
+    } else {
+        GamePlatform::sharedInstance()->showSpotAD();
+    }
+}
+
+bool AdventureScene::isRevealed(int star) const {
+    auto it = revealStarMap.find(star);
+    return it != revealStarMap.end() && it->second;
+}
+
+Vec2 AdventureScene::starStart(int star) const {
+    const float offset = float(Layout::LEVEL_CLEARD_STAR_OFFSET);
+    Node* slot = clearedLayer->getChildByTag(TAG_STAR_SLOT + star);
+    return slot->getPosition() - Vec2(offset, offset);
+}
+
+void AdventureScene::showStar(const Vec2& position, const std::function<void(Node*)>& callback) {
+    const float offset = float(Layout::LEVEL_CLEARD_STAR_OFFSET);
+    Sprite* star = frameSprite("large_star.png");
+    star->setName("RevealedStar");
+    star->setPosition(position);
+    star->setScale(3.0f);
+    clearedLayer->addChild(star, 2);
+    star->runAction(Spawn::create(ScaleTo::create(0.7f, 1.0f),
+                                  Sequence::create(MoveBy::create(0.7f, Vec2(offset, offset)),
+                                                   CallFuncN::create(callback), nullptr),
+                                  nullptr));
+}
+
+void AdventureScene::showSecondStarCallback(Node* node) {
+    if (isRevealed(2)) {
+        showStarExploading(node->getPosition());
+        showStar(starStart(2), [this](Node* n) { showThirdStarCallback(n); });
+    } else if (isRevealed(3)) {
+        showStar(starStart(3), [this](Node* n) { showThirdStarEndCallback(n); });
+    } else {
+        endStarReveal();
+    }
+}
+
+void AdventureScene::showThirdStarCallback(Node* node) {
+    if (isRevealed(3)) {
+        showStarExploading(node->getPosition());
+        showStar(starStart(3), [this](Node* n) { showThirdStarEndCallback(n); });
+    } else {
+        endStarReveal();
+    }
+}
+
+void AdventureScene::showThirdStarEndCallback(Node* node) {
+    showStarExploading(node->getPosition());
+    endStarReveal();
+}
+
+void AdventureScene::endStarReveal() {
+    countTotalScore();
+    revealStarMap.clear();
+}
+
+void AdventureScene::showStarExploading(const Vec2& position) {
+    ParticleSystem* burst = ParticleSystem::create("effects/star_exploding.plist");
+    if (!burst) return;
+    burst->setName("StarBurst");
+    burst->setAutoRemoveOnFinish(true);
+    burst->setPosition(position);
+    clearedLayer->addChild(burst, 1);
+}
+
+void AdventureScene::countTotalScore() {
+    if (!m_isNewHighScore) return;
+    const float offset = float(Layout::LEVEL_CLEARD_STAR_OFFSET);
+    Node* marker = clearedLayer->getChildByTag(TAG_NEW_HIGHSCORE);
+    if (!marker) return;
+    marker->setVisible(true);
+    marker->setPosition(marker->getPosition() + Vec2(offset, -offset));
+    marker->setScale(3.0f);
+    marker->runAction(Spawn::create(ScaleTo::create(0.7f, 1.0f),
+                                    Sequence::create(MoveBy::create(0.7f, Vec2(-offset, offset)),
+                                                     CallFuncN::create([this](Node* n) { showHighScoreCallback(n); }),
+                                                     nullptr),
+                                    nullptr));
+}
+
+void AdventureScene::showHighScoreCallback(Node* node) { showStarExploading(node->getPosition()); }
+
+void AdventureScene::levelFailedCallback(Node*) {
+    maskLayer->setVisible(true);
+    failedLayer->setVisible(true);
+    failedLayer->runAction(
+        Sequence::create(popIn(), CallFuncN::create([this](Node* n) { levelFailedFinalCallback(n); }), nullptr));
+    m_play->removeGamePlayTiming();
+}
+
+void AdventureScene::levelFailedFinalCallback(Node*) {
+    failedScoreLabel->setString("0");
+    failedScoreLabel->runAction(PLabelGrowTo::actionWithDuration(0.5f, m_play->getScore()));
+    GamePlatform::sharedInstance()->showSpotAD();
+}
+
+namespace {
+AdventureScene::PlayFactory defaultPlayFactory() { return nullptr; }
+} // namespace
