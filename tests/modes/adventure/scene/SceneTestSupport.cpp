@@ -63,7 +63,8 @@ void AdventureSceneHarness::TearDown() {
 }
 
 AdventureScene* AdventureSceneHarness::openScene(int levelNumber) {
-    if (!screen<MenuScene>() && !toMenu()) return nullptr;
+    // Launched once; later scenes replace whatever runs.
+    if (!m_app && !toMenu()) return nullptr;
     GameConfig::setAdventureCurrentLevel(levelNumber);
     Director::getInstance()->replaceScene(AdventureScene::scene());
     frames(2);
