@@ -2,6 +2,7 @@
 
 #include "app/GameModule.h"
 #include "app/PreLoadingScene.h"
+#include "app/SceneFactories.h"
 #include "base/Director.h"
 #include "base/GLView.h"
 
@@ -40,6 +41,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     view->setDesignResolutionSize(DESIGN_SIZE.width, DESIGN_SIZE.height, ResolutionPolicy::SHOW_ALL);
 
     GameModule::initLoad();
+    SceneFactories::linkModes();
 
     director->runWithScene(PreLoadingScene::scene());
     return true;

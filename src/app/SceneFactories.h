@@ -35,6 +35,9 @@ struct SceneFactories {
     static SceneFactories& get();
     // Empties every entry (tests).
     static void reset();
+    // Sets the entries of the modes that are part of the game; an entry
+    // already set (a test's stand-in) is left as it is.
+    static void linkModes();
     // The factory of a loading target, or an empty one (unknown or not linked).
     const Factory& forTarget(int target) const;
 };

@@ -343,12 +343,13 @@ TEST_F(MenuHarness, ButtonsMoveOffAndTheLastTouchWins) {
     menu->release();
 }
 
-// Until their modes are part of the game, their buttons do nothing at all.
+// Until their modes are part of the game, their buttons do nothing at all
+// (Continue with the default mode, puzzle, among them).
 TEST_F(MenuHarness, ButtonsOfScreensNotThereStayInert) {
     ASSERT_TRUE(toMenu());
     MenuScene* menu = screen<MenuScene>();
     m_audio->clearCalls();
-    for (int tag : {1001, 1002, 1003, 1005}) {
+    for (int tag : {1001, 1002, 1003}) {
         Node* item = menu->getMenu()->getChildByTag(tag);
         const Vec2 where = item->getPosition();
         tap(item);
@@ -358,6 +359,23 @@ TEST_F(MenuHarness, ButtonsOfScreensNotThereStayInert) {
     }
     EXPECT_EQ(countCalls(m_audio->calls(), "playEffect"), 0u);
     EXPECT_FALSE(m_log.containsSubstring("m_targetScene:"));
+}
+
+// Adventure is part of the game: its button, its loading targets and its
+// purge at shut-down are linked at launch.
+TEST_F(MenuHarness, AdventureIsLinkedAtLaunch) {
+    ASSERT_TRUE(toMenu());
+    const SceneFactories& links = SceneFactories::get();
+    EXPECT_TRUE(links.forTarget(TARGET_ADVENTURE_GAME));
+    EXPECT_TRUE(links.forTarget(TARGET_ADVENTURE_WORLDS));
+    EXPECT_TRUE(links.purgeAdventureBridge);
+    m_audio->clearCalls();
+    tap(screen<MenuScene>()->getMenu()->getChildByTag(1005));
+    EXPECT_EQ(countCalls(m_audio->calls(), "playEffect sounds/button.ogg"), 1u);
+    framesUntil([&] { return screen<MenuScene>() == nullptr && !Director::getInstance()->isInTransition(); }, 120);
+    EXPECT_EQ(screen<MenuScene>(), nullptr);
+    EXPECT_EQ(GameConfig::getCurrentGameMode(), MODE_ADVENTURE);
+    EXPECT_TRUE(m_log.contains("MenuScene deconstructor end"));
 }
 
 TEST_F(MenuHarness, StatisticsButtonOpensTheStatisticsScreen) {

@@ -14,6 +14,7 @@
 #include "labels/Label.h"
 #include "model/Level.h"
 #include "model/LevelFactory.h"
+#include "modes/adventure/AdventureGameLayerPlay.h"
 #include "particles/ParticleSystem.h"
 #include "play/AdventureSceneBridge.h"
 #include "play/AdventureStatistics.h"
@@ -48,7 +49,6 @@ AdventureScene::PlayFactory& playFactory() {
     return factory;
 }
 
-AdventureScene::PlayFactory defaultPlayFactory();
 
 Sprite* frameSprite(const std::string& name) {
     Sprite* sprite = Sprite::createWithSpriteFrameName(name);
@@ -119,11 +119,7 @@ bool AdventureScene::init() {
     playSeconds = 0;
     playStartTime = wallTime();
 
-    const PlayFactory& factory = playFactory() ? playFactory() : defaultPlayFactory();
-    if (!factory) {
-        log("[AdventureScene] no play layer");
-        return false;
-    }
+    const PlayFactory& factory = playFactory() ? playFactory() : PlayFactory(&AdventureGameLayerPlay::make);
     level = LevelFactory::createLevel(MODE_ADVENTURE, levelNumber);
     level->retain();
     m_play = factory(level);
@@ -721,7 +717,3 @@ void AdventureScene::levelFailedFinalCallback(Node*) {
     failedScoreLabel->runAction(PLabelGrowTo::actionWithDuration(0.5f, m_play->getScore()));
     GamePlatform::sharedInstance()->showSpotAD();
 }
-
-namespace {
-AdventureScene::PlayFactory defaultPlayFactory() { return nullptr; }
-} // namespace

@@ -1,0 +1,18 @@
+#include "app/SceneFactories.h"
+#include "modes/adventure/AdventureScene.h"
+#include "modes/adventure/AdventureWorldSelectScene.h"
+#include "play/AdventureSceneBridge.h"
+
+namespace {
+template <typename T, typename V>
+void linkIfEmpty(T& entry, V value) {
+    if (!entry) entry = value;
+}
+} // namespace
+
+void SceneFactories::linkModes() {
+    SceneFactories& links = get();
+    linkIfEmpty(links.adventureGame, &AdventureScene::scene);
+    linkIfEmpty(links.adventureWorlds, &AdventureWorldSelectScene::scene);
+    linkIfEmpty(links.purgeAdventureBridge, &AdventureSceneBridge::purge);
+}
