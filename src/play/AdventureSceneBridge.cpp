@@ -1,11 +1,7 @@
 #include "play/AdventureSceneBridge.h"
 
-#include "play/AdventureFrameLayer.h"
-
-#if __has_include("modes/adventure/AdventureScene.h")
 #include "modes/adventure/AdventureScene.h"
-#define VEXO_HAS_ADVENTURE_SCENE 1
-#endif
+#include "play/AdventureFrameLayer.h"
 
 namespace {
 AdventureSceneBridge* s_bridge = nullptr;
@@ -68,7 +64,5 @@ void AdventureSceneBridge::updateShootTips(PlayInfo* playInfo) {
 }
 
 void AdventureSceneBridge::levelCleared() {
-#ifdef VEXO_HAS_ADVENTURE_SCENE
     if (scene) scene->levelCleared();
-#endif
 }

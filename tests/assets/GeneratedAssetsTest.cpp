@@ -149,7 +149,9 @@ void expectFrames(void (*load)(), const std::vector<std::string>& wanted, bool o
         ASSERT_TRUE(cache->hasSpriteFrame(f)) << f << " missing from the screen's sheets";
         fennel2d::Texture2D* t = cache->getSpriteFrameByName(f)->getTexture();
         if (!batch) batch = t;
-        if (oneTexture) EXPECT_EQ(t, batch) << f << " is not on the batch's texture";
+        if (oneTexture) {
+            EXPECT_EQ(t, batch) << f << " is not on the batch's texture";
+        }
     }
 }
 
@@ -315,7 +317,17 @@ TEST_F(GeneratedAssets, FontsTextTableEffectsAndSoundsArePresent) {
         EXPECT_GT(label->getContentSize().width, 0);
     }
 
-    EXPECT_FALSE(fennel2d::getValueMapFromFile("fonts/text_en.plist").empty());
+    // Every key the screens look up has a text the bitmap fonts can draw (they hold ASCII only).
+    ValueMap texts = fennel2d::getValueMapFromFile("fonts/text_en.plist");
+    for (const char* key : {"test", "my_achivement", "clear_bubbles", "shoot_bubbles", "arcade_best_score",
+                            "arcade_best_level", "puzzle_all_score", "puzzle_all_star", "play_game_time",
+                            "best_comb_count", "best_link_count", "level_label", "high_score", "history_high_score",
+                            "final_score_name", "level_reward", "final_score_name_fail", "current_score", "time"}) {
+        ASSERT_TRUE(texts.count(key)) << key;
+        std::string text = texts[key].asString();
+        EXPECT_FALSE(text.empty()) << key;
+        for (char c : text) EXPECT_TRUE(c >= 32 && c <= 126) << key << ": " << text;
+    }
 
     std::vector<std::string> effects = {"exploding_ring_two", "track_two", "laser_track", "run_exit", "spark",
                                         "star_exploding"};
@@ -357,21 +369,54 @@ std::string fmt(const char* pattern, double a, double b, double c, double d) {
 
 struct TrackInfo {
     int points1 = 0, points2 = 0;
-    std::vector<fennel2d::Vec2> all;
+    std::vector<fennel2d::Vec2> path1, path2, all;
+    std::vector<fennel2d::Vec2> exits;  // where the exit mouths stand (point count - 10)
 };
 
+// Axis-aligned box of a sprite: centre and half extents, rotation taken into account.
+struct Box {
+    double x, y, ex, ey;
+    bool overlaps(const Box& o) const { return std::fabs(x - o.x) < ex + o.ex && std::fabs(y - o.y) < ey + o.ey; }
+    double distanceTo(fennel2d::Vec2 p) const {
+        double dx = std::max(0.0, std::fabs(p.x - x) - ex), dy = std::max(0.0, std::fabs(p.y - y) - ey);
+        return std::hypot(dx, dy);
+    }
+};
+
+// A sprite placed the way the play layers place map sprites: by its top-left corner, the halves
+// of its size truncated.
+Box placedBox(fennel2d::Vec2 topLeft, fennel2d::Size size, double angleDegrees = 0) {
+    double a = angleDegrees * M_PI / 180, c = std::fabs(std::cos(a)), s = std::fabs(std::sin(a));
+    return {topLeft.x + int(size.width) / 2, topLeft.y - int(size.height) / 2, (size.width * c + size.height * s) / 2,
+            (size.width * s + size.height * c) / 2};
+}
+
 // Every level of the three modes reads, names files and frames that exist, and can be played:
-// tracks long enough for the roll-in and the exit, the shooter off the tracks, three star points.
+// tracks long enough for the roll-in and the exit, the shooter off the tracks, overlays over
+// straight stretches, star points in sight and apart, limits that leave room for the target.
 TEST_F(GeneratedAssets, EveryReachableLevelIsPlayableAsWritten) {
     std::set<std::string> gameFrames;
     for (const char* s : {"bubbles", "game_common", "game_ui"})
         for (const std::string& name : frameNames(s)) gameFrames.insert(name);
     std::set<std::string> batchFrames;  // overlays are drawn in the ball batch
     for (const std::string& name : frameNames("bubbles")) batchFrames.insert(name);
+    AssetsHelper::loadGameScene();
+    auto sizeOf = [](const std::string& frame) {
+        SpriteFrame* f = SpriteFrameCache::getInstance()->getSpriteFrameByName(frame);
+        return f ? f->getOriginalSize() : fennel2d::Size();
+    };
+    const fennel2d::Size starSize = sizeOf("large_star.png"), exitSize = sizeOf("die_001.png");
+    const double hudTop = sizeOf("bottom_bg.png").height;
+    ASSERT_GT(starSize.width, 0);
+    ASSERT_GT(exitSize.width, 0);
+    ASSERT_GT(hudTop, 0);
+    const int R = 24;             // ball spacing in track points
+    const double ballRadius = 23; // the ball frames are 46 wide
+
     std::map<std::string, TrackInfo> tracks;
     std::map<std::string, bool> inSight;
     std::set<int> speeds;
-    int singleImage = 0, twoImages = 0, twoTracks = 0, withNpc = 0, withLimits = 0, reversedLevels = 0;
+    int singleImage = 0, twoImages = 0, twoTracks = 0, withNpc = 0, withTime = 0, withShots = 0, reversedLevels = 0;
 
     const std::pair<GameModes, int> modes[] = {{MODE_ADVENTURE, 300}, {MODE_PUZZLE, 500}, {MODE_ARCADE, 100}};
     for (auto [mode, count] : modes) {
@@ -402,56 +447,104 @@ TEST_F(GeneratedAssets, EveryReachableLevelIsPlayableAsWritten) {
                 ASSERT_NE(p1, nullptr);
                 info.points1 = p1->getPointCount();
                 info.points2 = p2 ? p2->getPointCount() : 0;
+                for (int i = 0; i < info.points1; ++i) info.path1.push_back(p1->get(i)->getPosition());
+                for (int i = 0; i < info.points2; ++i) info.path2.push_back(p2->get(i)->getPosition());
+                info.all = info.path1;
+                info.all.insert(info.all.end(), info.path2.begin(), info.path2.end());
                 for (Path* p : {p1, p2}) {
-                    for (int i = 0; p && i < p->getPointCount(); ++i) info.all.push_back(p->get(i)->getPosition());
+                    if (!p) continue;
                     // the exit mouth sits at count - 10 and must be on the play area
-                    fennel2d::Vec2 exit = p ? p->get(p->getPointCount() - 10)->getPosition() : fennel2d::Vec2(320, 568);
+                    fennel2d::Vec2 exit = p->get(p->getPointCount() - 10)->getPosition();
                     EXPECT_TRUE(exit.x > 20 && exit.x < 620 && exit.y > 150 && exit.y < 1116)
                         << "exit off the map at " << exit.x << "," << exit.y;
+                    info.exits.push_back(exit);
                 }
                 it = tracks.emplace(key, info).first;
             }
             const TrackInfo& track = it->second;
-            // roll-in of at least ten balls, the exit at count - 10 and the arcade entrance at 24
-            EXPECT_GE(track.points1 / 48 * 9 / 10, 10);
-            if (track.points2) {
-                EXPECT_GE(track.points2, 48 * 8);
-                ++twoTracks;
+            // Every track rolls in the count its mode takes from the first track; when the roll-in
+            // stops, each head stays well short of its exit mouth (which opens within 8 balls).
+            int rollIn = mode == MODE_ARCADE ? track.points1 / 48 : int(track.points1 / 48 * 0.9);
+            int head = mode == MODE_ARCADE ? 24 + (rollIn - 1) * R : (rollIn - 1) * R;
+            EXPECT_GE(rollIn, 10);
+            for (int points : {track.points1, track.points2}) {
+                if (points == 0) continue;
+                EXPECT_GT(points - head, 8 * R + 2 * R) << "a chain rolls in next to its exit";
             }
+            if (track.points2) ++twoTracks;
+
             for (const MapNPC* npc : *level->getMapNPC()) {
-                EXPECT_TRUE(batchFrames.count(npc->name)) << npc->name;
-                int covered = npc->beCoveredPathName == "path2" ? track.points2 : track.points1;
-                EXPECT_TRUE(0 <= npc->npcDown && npc->npcDown <= npc->npcUp && npc->npcUp < covered);
+                ASSERT_TRUE(batchFrames.count(npc->name)) << npc->name;
+                const std::vector<fennel2d::Vec2>& pts = npc->beCoveredPathName == "path2" ? track.path2 : track.path1;
+                ASSERT_TRUE(0 <= npc->npcDown && npc->npcDown <= npc->npcUp && npc->npcUp < int(pts.size()));
+                // Every ball in the covered stretch rolls inside the overlay, which stands on the map.
+                fennel2d::Size size = sizeOf(npc->name);
+                fennel2d::Vec2 centre(npc->position.x + int(size.width) / 2, npc->position.y - int(size.height) / 2);
+                double a = npc->angle * M_PI / 180;
+                fennel2d::Vec2 along(float(-std::sin(a)), float(-std::cos(a))), across(float(std::cos(a)), float(-std::sin(a)));
+                for (int i = npc->npcDown; i <= npc->npcUp; ++i) {
+                    fennel2d::Vec2 d(pts[size_t(i)].x - centre.x, pts[size_t(i)].y - centre.y);
+                    EXPECT_LE(std::fabs(d.x * along.x + d.y * along.y), size.height / 2) << "point " << i;
+                    EXPECT_LE(std::fabs(d.x * across.x + d.y * across.y), size.width / 2 - ballRadius) << "point " << i;
+                }
+                Box box = placedBox(npc->position, size, npc->angle);
+                EXPECT_TRUE(box.x - box.ex >= 0 && box.x + box.ex <= 640 && box.y - box.ey >= hudTop &&
+                            box.y + box.ey <= 1136)
+                    << "overlay off the map";
                 ++withNpc;
             }
 
             std::vector<fennel2d::Vec2> shooters = level->getShooter();
             ASSERT_FALSE(shooters.empty());
+            fennel2d::Size shooterSize =
+                sizeOf(level->getShooterTextures().empty() ? "shooter.png" : level->getShooterTextures().front());
+            ASSERT_GT(shooterSize.width, 0);
+            std::vector<Box> shooterBoxes;
             for (fennel2d::Vec2 s : shooters) {
-                fennel2d::Vec2 centre(s.x + 60, s.y - 60);  // top-left corner of the 120-unit shooter
+                Box b = placedBox(s, shooterSize);
                 double nearest = 1e9;
-                for (fennel2d::Vec2 p : track.all) nearest = std::min(nearest, distance(p, centre));
-                EXPECT_GT(nearest, 60 + 24) << "a track runs under the shooter";
+                for (fennel2d::Vec2 p : track.all) nearest = std::min(nearest, b.distanceTo(p));
+                EXPECT_GT(nearest, ballRadius) << "a track runs under the shooter";
+                shooterBoxes.push_back(b);
             }
-            // a landed star must be reachable: nothing of a track between it and the first shooter place
+            for (const MapWidget* w : *level->getMapWidget()) {
+                Box b = placedBox(w->position, sizeOf(w->name), w->angle);
+                for (fennel2d::Vec2 p : track.all)
+                    if (b.distanceTo(p) < ballRadius) {
+                        ADD_FAILURE() << w->name << " lies on a track";
+                        break;
+                    }
+                for (const Box& s : shooterBoxes) EXPECT_FALSE(b.overlaps(s)) << w->name << " covers a shooter";
+            }
+
+            // Stars: on the map above the HUD, apart from each other and the exits, and reachable:
+            // nothing of a track between a landed star and the first shooter place.
             ASSERT_GE(level->getStarsPoint().size(), 3u);
-            fennel2d::Vec2 shooter(shooters[0].x + 60, shooters[0].y - 60);
+            const Box& shooter = shooterBoxes.front();
+            std::vector<Box> starBoxes;
             for (fennel2d::Vec2 star : level->getStarsPoint()) {
-                fennel2d::Vec2 centre(star.x + 50, star.y - 50);  // top-left corner of the 100-unit star
-                std::string key = it->first + fmt(" %g %g %g %g", shooter.x, shooter.y, centre.x, centre.y);
-                auto seen = inSight.find(key);
+                Box sb = placedBox(star, starSize);
+                EXPECT_TRUE(sb.x - sb.ex >= 0 && sb.x + sb.ex <= 640 && sb.y - sb.ey >= hudTop && sb.y + sb.ey <= 1136)
+                    << "star off the map at " << sb.x << "," << sb.y;
+                for (const Box& other : starBoxes) EXPECT_FALSE(sb.overlaps(other)) << "two stars overlap at " << sb.x << "," << sb.y;
+                for (fennel2d::Vec2 e : track.exits)
+                    EXPECT_FALSE(sb.overlaps(placedBox(fennel2d::Vec2(e.x - exitSize.width / 2, e.y + exitSize.height / 2), exitSize)))
+                        << "a star hides an exit";
+                starBoxes.push_back(sb);
+                std::string sightKey = it->first + fmt(" %g %g %g %g", shooter.x, shooter.y, sb.x, sb.y);
+                auto seen = inSight.find(sightKey);
                 if (seen == inSight.end()) {
                     bool clear = true;
-                    double len = distance(shooter, centre);
+                    double len = std::hypot(sb.x - shooter.x, sb.y - shooter.y);
                     for (double t = 84; t < len - 30 && clear; t += 10) {
-                        fennel2d::Vec2 q(shooter.x + (centre.x - shooter.x) * t / len,
-                                         shooter.y + (centre.y - shooter.y) * t / len);
+                        fennel2d::Vec2 q(float(shooter.x + (sb.x - shooter.x) * t / len),
+                                         float(shooter.y + (sb.y - shooter.y) * t / len));
                         for (fennel2d::Vec2 p : track.all)
                             if (distance(p, q) < 24) clear = false;
                     }
-                    seen = inSight.emplace(key, clear).first;
+                    seen = inSight.emplace(sightKey, clear).first;
                 }
-                EXPECT_TRUE(seen->second) << "a track hides the star at " << centre.x << "," << centre.y;
+                EXPECT_TRUE(seen->second) << "a track hides the star at " << sb.x << "," << sb.y;
             }
 
             int covered = 0;
@@ -467,10 +560,25 @@ TEST_F(GeneratedAssets, EveryReachableLevelIsPlayableAsWritten) {
             EXPECT_GT(level->getSpeed(), 0);
             EXPECT_LE(level->getSpeed(), lastSpeed);
             EXPECT_GE(level->getLevelScore(), lastScore);
+            EXPECT_GT(level->getLevelScore(), 0);  // the HUD bar divides by it
             lastSpeed = level->getSpeed();
             lastScore = level->getLevelScore();
             speeds.insert(level->getSpeed());
-            withLimits += level->getMaxTime() > 0;
+
+            // Limits. The HUD has one place for a tip, so a level has at most one limit. A steady
+            // player clears the target with runs of three: 20 points a ball, the balls coming in one
+            // every R points of roll, and one run every other shot.
+            const int maxTime = level->getMaxTime(), maxShots = level->getMaxShoots();
+            EXPECT_FALSE(maxTime > 0 && maxShots > 0);
+            double balls = level->getLevelScore() / 20.0;
+            if (maxTime > 0) {
+                EXPECT_GE(maxTime, balls * R * level->getSpeed() / 1000.0) << "no time to reach the target";
+            }
+            if (maxShots > 0) {
+                EXPECT_GE(maxShots, balls * 2 / 3) << "too few shots to reach the target";
+            }
+            withTime += maxTime > 0;
+            withShots += maxShots > 0;
             fennel2d::AutoreleasePool::getInstance()->clear();
         }
     }
@@ -478,9 +586,42 @@ TEST_F(GeneratedAssets, EveryReachableLevelIsPlayableAsWritten) {
     EXPECT_GT(twoImages, 0);
     EXPECT_GT(twoTracks, 0);
     EXPECT_GT(withNpc, 0);
-    EXPECT_GT(withLimits, 0);
+    EXPECT_GT(withTime, 0);
+    EXPECT_GT(withShots, 0);
     EXPECT_GT(reversedLevels, 0);
     EXPECT_GT(speeds.size(), 5u);
+}
+
+// The HUD puts its tips left of the score bar and its score right of it, all on one line: with
+// the longest texts the levels can show, none runs into the bar.
+TEST_F(GeneratedAssets, TheHudScoreBarLeavesItsLabelsClear) {
+    AssetsHelper::loadGameScene();
+    SpriteFrame* bar = SpriteFrameCache::getInstance()->getSpriteFrameByName("progress_empty.png");
+    ASSERT_NE(bar, nullptr);
+    const float barLeft = 320 - bar->getOriginalSize().width / 2, barRight = 320 + bar->getOriginalSize().width / 2;
+    int maxTime = 0, maxShots = 0;
+    for (auto [mode, count] : {std::pair<GameModes, int>{MODE_ADVENTURE, 300}, {MODE_PUZZLE, 500}}) {
+        for (int n = 1; n <= count; ++n) {
+            Level* level = LevelFactory::createLevel(mode, n);
+            maxTime = std::max(maxTime, level->getMaxTime());
+            maxShots = std::max(maxShots, level->getMaxShoots());
+        }
+    }
+    fennel2d::AutoreleasePool::getInstance()->clear();
+    auto width = [](const char* font, const std::string& text, float scale) {
+        fennel2d::Label* label = fennel2d::Label::createWithBMFont(font, text);
+        return label ? label->getContentSize().width * scale : 1e9f;
+    };
+    // Adventure and Puzzle: tips and level name at x 26 to 42, left-anchored, scale 0.85; the
+    // score centred at 545.
+    const char* font = "fonts/default.fnt";
+    EXPECT_LT(42 + width(font, "Level 100", 0.85f), barLeft);
+    EXPECT_LT(37 + width(font, "Time: " + std::to_string(maxTime), 0.85f), barLeft);
+    EXPECT_LT(26 + width(font, "Shoots: " + std::to_string(maxShots), 0.85f), barLeft);
+    EXPECT_GT(545 - width(font, "999999", 0.85f) / 2, barRight);
+    // Arcade: the level name at 26, scale 1; the run score at 545, scale 1.3.
+    EXPECT_LT(26 + width("fonts/default_small.fnt", "Level 100", 1), barLeft);
+    EXPECT_GT(545 - width("fonts/default_small.fnt", "9999999", 1.3f) / 2, barRight);
 }
 
 TEST_F(GeneratedAssets, TrackStripsHaveColourSetsForEveryMap) {

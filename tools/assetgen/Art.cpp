@@ -25,6 +25,8 @@ const RGB kBallColours[7] = {
     {0.30, 0.90, 0.92},  // g cyan
 };
 
+const int kHudBarWidth = 216;
+
 const RGB kWhite{1, 1, 1};
 const RGB kInk{0.12, 0.10, 0.18};
 const RGB kGold{1.0, 0.80, 0.20};
@@ -823,10 +825,13 @@ const RGB kOrangeBtn{0.98, 0.55, 0.12};
 const RGB kPinkBtn{0.92, 0.3, 0.55};
 const RGB kPurpleBtn{0.55, 0.35, 0.85};
 
+// Drawn on a 72 plan and shrunk: the records rows are 58 apart, and the medals of the first
+// three rows must not run into each other.
 Picture medal(int place) {
-    const int S = 72;
+    const int S = 72, kSide = 56;
     RGB c = place == 1 ? kGold : place == 2 ? RGB{0.8, 0.82, 0.88} : RGB{0.82, 0.5, 0.25};
-    return draw(S, S, [&](cairo_t* cr) {
+    return draw(kSide, kSide, [&](cairo_t* cr) {
+        cairo_scale(cr, double(kSide) / S, double(kSide) / S);
         double m = S / 2.0;
         cairo_new_path(cr);
         cairo_move_to(cr, m - 18, 0); cairo_line_to(cr, m - 4, 26); cairo_line_to(cr, m - 14, 30); cairo_line_to(cr, m - 28, 0);
@@ -1075,8 +1080,10 @@ std::vector<Frame> gameUiSheet() {
                      cairo_line_to(cr, 640, 33);
                      cairo_stroke(cr);
                  })});
-    f.push_back({"progress_empty.png", progressBar(300, 26, false)});
-    f.push_back({"progress_full.png", progressBar(300, 26, true)});
+    // The score bar stands between the HUD's left tips ("Shoots: 500" ends near x 210) and the
+    // score centred at x 545, so it is narrow enough to leave both clear.
+    f.push_back({"progress_empty.png", progressBar(kHudBarWidth, 26, false)});
+    f.push_back({"progress_full.png", progressBar(kHudBarWidth, 26, true)});
     addButtonSet(f, "pause", [](State s) { return roundButton("pause", 72, kOrangeBtn, s); });
     addButtonSet(f, "x2", [](State s) { return roundButton("x2", 72, kPinkBtn, s); }, true);
     f.push_back({"level_layer_bg.png", dialogBackground(560, 640)});
@@ -1436,6 +1443,12 @@ const std::vector<std::string>& sheetNames() {
                                                    "level_common", "bubbles",   "game_common", "game_ui",
                                                    "game_dialog", "preload"};
     return names;
+}
+
+void widgetSize(const std::string& name, int& w, int& h) {
+    Picture p = widget(name);
+    w = p.w;
+    h = p.h;
 }
 
 std::vector<Frame> sheetFrames(const std::string& sheet) {

@@ -27,5 +27,7 @@ extern const char* const kTunnelFrame;
 extern const char* const kBridgeFrame;
 extern const int kTunnelLength;  // along the track, in design units
 extern const std::vector<std::string> kWidgetFrames;
+// Content size of a widget frame, for placing it by its top-left corner.
+void widgetSize(const std::string& name, int& w, int& h);
 
 }  // namespace assetgen

@@ -222,13 +222,17 @@ std::vector<TrackDesign> buildDesigns() {
     // Two tracks: rows above and below a shooter in the middle.
     std::vector<Pt> mid = {{320, 565}, {170, 565}, {470, 565}};
     std::vector<Pt> upper = serpentine({1050, 930, 810}, true, 360, 0);
+    // The lower track takes the start chain of the upper one (the roll-in length comes from the
+    // first track), so it winds up three rows to be about as long and keep its exit clear.
     std::vector<Pt> lower;
     {
         Poly p;
         p.moveTo({kW + 70, 200});
         p.lineTo({80, 200});
         p.arc({80, 260}, 60, -M_PI / 2, -1.5 * M_PI);
-        p.lineTo({330, 320});
+        p.lineTo({560, 320});
+        p.arc({560, 380}, 60, -M_PI / 2, M_PI / 2);
+        p.lineTo({300, 440});
         lower = resample(p.pts, 44);
     }
     add({upper, lower}, mid);
@@ -294,9 +298,12 @@ bool inSight(const TrackDesign& d, Pt p) {
     return true;
 }
 
-// Spots far from every track and shooter, spread out by farthest-point choice. Star spots are
-// in the first shooter's sight, so a landed star can be shot.
-std::vector<Pt> freeSpots(const TrackDesign& d, int count, double margin, bool sight, const std::vector<Pt>& avoid) {
+// Spots far from every track and shooter, spread out by farthest-point choice; no spot comes
+// within avoidRadius of an avoided point, nor two spots within minApart of each other, along
+// either axis (the pictures are boxes). Star spots are in the first shooter's sight, so a landed
+// star can be shot.
+std::vector<Pt> freeSpots(const TrackDesign& d, int count, double margin, bool sight, const std::vector<Pt>& avoid,
+                          double avoidRadius, double minApart) {
     std::vector<Pt> candidates;
     for (double y = 220; y <= 1040; y += 20)
         for (double x = 70; x <= 570; x += 20) {
@@ -305,7 +312,7 @@ std::vector<Pt> freeSpots(const TrackDesign& d, int count, double margin, bool s
             for (Pt s : d.shooterCentres)
                 if (dist(s, p) < 120) ok = false;
             for (Pt a : avoid)
-                if (dist(a, p) < 90) ok = false;
+                if (std::max(std::fabs(a.x - p.x), std::fabs(a.y - p.y)) < avoidRadius) ok = false;
             if (ok && sight) ok = inSight(d, p);
             if (ok) candidates.push_back(p);
         }
@@ -324,6 +331,11 @@ std::vector<Pt> freeSpots(const TrackDesign& d, int count, double margin, bool s
         }
         chosen.push_back(candidates[best]);
         candidates.erase(candidates.begin() + long(best));
+        // square pictures: what keeps them apart is the larger of the two offsets
+        Pt last = chosen.back();
+        candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
+                                        [&](Pt c) { return std::max(std::fabs(c.x - last.x), std::fabs(c.y - last.y)) < minApart; }),
+                         candidates.end());
     }
     return chosen;
 }
@@ -341,6 +353,36 @@ double trackAngle(const std::vector<Pt>& pts, size_t i) {
     if (i + 1 >= pts.size()) a = pts[i - 1], b = pts[i];
     // same convention as the game: travel towards -y is 0, towards +x is -90
     return std::atan2(a.y - b.y, a.x - b.x) * (-57.29578) + 90;
+}
+
+// A track index near `preferred` whose stretch of `half` points either way runs straight enough
+// for an overlay w wide and kTunnelLength long to cover it, with the whole overlay on the play
+// area and clear of the entry; 0 when there is none.
+size_t overlaySpot(const std::vector<Pt>& pts, size_t preferred, int half, int w) {
+    const size_t h = size_t(half);
+    auto fits = [&](size_t c) {
+        if (c < h + 60 || c + h + 30 >= pts.size()) return false;
+        Pt a = pts[c - h], b = pts[c + h];
+        double len = dist(a, b);
+        if (len < 1) return false;
+        Pt t{(b.x - a.x) / len, (b.y - a.y) / len}, nrm{-t.y, t.x};
+        for (size_t i = c - h; i <= c + h; ++i) {
+            double side = (pts[i].x - pts[c].x) * nrm.x + (pts[i].y - pts[c].y) * nrm.y;
+            if (std::fabs(side) > 8) return false;
+        }
+        for (int sx : {-1, 1})
+            for (int sy : {-1, 1}) {
+                double x = pts[c].x + sx * t.x * kTunnelLength / 2 + sy * nrm.x * w / 2;
+                double y = pts[c].y + sx * t.y * kTunnelLength / 2 + sy * nrm.y * w / 2;
+                if (x < 0 || x > kW || y < 140 || y > kH) return false;
+            }
+        return true;
+    };
+    for (size_t step = 0; step < pts.size(); step += 4) {
+        if (preferred + step < pts.size() && fits(preferred + step)) return preferred + step;
+        if (step <= preferred && fits(preferred - step)) return preferred - step;
+    }
+    return 0;
 }
 
 std::string levelJson(const ModeInfo& mode, int n) {
@@ -363,43 +405,54 @@ std::string levelJson(const ModeInfo& mode, int n) {
     o << "],\n";
     if (n % 7 == 4) o << "  \"shootertextures\": [{\"name\": \"" << fmt("shooter%d.png", 2 + n % 3) << "\"}],\n";
 
-    // Tunnels or bridges over a middle stretch of the first track.
+    // Tunnels or bridges over a middle stretch of the first track, where it runs straight and the
+    // whole picture stands on the play area.
     std::vector<Pt> covered;
     if (n % 4 == 2 && n > 2) {
         const std::vector<Pt>& pts = d.points[0];
-        int half = int((kTunnelLength / 2 - 12) / 1.92);
-        size_t c = pts.size() * (40 + (n * 3) % 20) / 100;
-        int angle = int(std::lround(trackAngle(pts, c)));
-        const char* frame = (n % 8 == 2) ? kBridgeFrame : kTunnelFrame;
-        int w = (n % 8 == 2) ? 104 : 96;
-        o << "  \"npc\": [{\"name\": \"" << frame << "\", \"x\": " << int(std::lround(pts[c].x - w / 2))
-          << ", \"y\": " << int(std::lround(pts[c].y + kTunnelLength / 2)) << ", \"z\": 1, \"npc_up\": "
-          << (c + size_t(half)) << ", \"npc_down\": " << (c - size_t(half)) << ", \"angle\": " << angle
-          << ", \"beCoveredPathName\": \"path1\"}],\n";
-        covered.push_back(pts[c]);
+        const bool bridge = n % 8 == 2;
+        const int half = int((kTunnelLength / 2 - 12) / 1.92);
+        const int w = bridge ? 104 : 96;
+        size_t preferred = pts.size() * (40 + (n * 3) % 20) / 100;
+        size_t c = overlaySpot(pts, preferred, half, w);
+        if (c) {
+            int angle = int(std::lround(trackAngle(pts, c)));
+            o << "  \"npc\": [{\"name\": \"" << (bridge ? kBridgeFrame : kTunnelFrame) << "\", \"x\": "
+              << int(std::lround(pts[c].x - w / 2)) << ", \"y\": " << int(std::lround(pts[c].y + kTunnelLength / 2))
+              << ", \"z\": 1, \"npc_up\": " << (c + size_t(half)) << ", \"npc_down\": " << (c - size_t(half))
+              << ", \"angle\": " << angle << ", \"beCoveredPathName\": \"path1\"}],\n";
+            covered.push_back(pts[c]);
+        }
     }
 
     // Four of the design's star spots, a different choice per level, none by the overlay.
     std::vector<Pt> stars;
     const std::vector<Pt>& spots = starSpots(d);
+    std::vector<Pt> byOverlay;
     for (size_t k = 0; k < spots.size() && stars.size() < 4; ++k) {
         Pt p = spots[(k + size_t(n)) % spots.size()];
         bool nearOverlay = false;
         for (Pt c : covered) nearOverlay = nearOverlay || dist(c, p) < 110;
-        if (!nearOverlay) stars.push_back(p);
+        (nearOverlay ? byOverlay : stars).push_back(p);
     }
+    // the play layers need three points; a star beside the overlay is still clear of the track
+    for (size_t k = 0; k < byOverlay.size() && stars.size() < 3; ++k) stars.push_back(byOverlay[k]);
     std::vector<Pt> decorations;
     if (n % 5 == 1) {
+        // clear of the stars, the overlay and every shooter place with its marker
         std::vector<Pt> avoid = stars;
         avoid.insert(avoid.end(), covered.begin(), covered.end());
-        decorations = freeSpots(d, 2, 70, false, avoid);
+        avoid.insert(avoid.end(), d.shooterCentres.begin(), d.shooterCentres.end());
+        decorations = freeSpots(d, 2, 100, false, avoid, 130, 0);
     }
     if (!decorations.empty()) {
         o << "  \"widget\": [";
         for (size_t i = 0; i < decorations.size(); ++i) {
             const std::string& name = kWidgetFrames[size_t(n + int(i)) % kWidgetFrames.size()];
-            o << (i ? ", " : "") << "{\"name\": \"" << name << "\", \"x\": " << int(decorations[i].x - 45)
-              << ", \"y\": " << int(decorations[i].y + 40) << ", \"angle\": " << fmt("%.1f", rng.range(-12, 12))
+            int w = 0, h = 0;
+            widgetSize(name, w, h);
+            o << (i ? ", " : "") << "{\"name\": \"" << name << "\", \"x\": " << int(decorations[i].x) - w / 2
+              << ", \"y\": " << int(decorations[i].y) + h / 2 << ", \"angle\": " << fmt("%.1f", rng.range(-12, 12))
               << ", \"flipX\": " << rng.irange(0, 1) << "}";
         }
         o << "],\n";
@@ -446,9 +499,14 @@ std::string levelJson(const ModeInfo& mode, int n) {
     if (n % 2) o << "  \"path_id\": " << d.id << ",\n";
     else o << "  \"path_id\": \"" << d.id << "\",\n";
     o << "  \"level_score\": " << score << ",\n  \"normal_time\": " << normalTime;
+    // One limit per level, so the HUD shows one tip in its place. A level needs about target / 20
+    // balls cleared; the time limit gives half as much again as the chain needs to bring them,
+    // and the shot limit 25 points a shot (a run of three every other shot scores 30).
     if (n % 6 == 3) {
-        int maxTime = int(std::lround(120 + 120 * t));
-        int maxShots = (n % 12 == 3) ? int(std::lround(80 + 100 * t)) : 0;
+        bool shots = n % 12 == 3;
+        double balls = score / 20.0;
+        int maxTime = shots ? 0 : int(std::lround((balls * 24 * speed / 1000.0 * 1.5 + 30) / 10)) * 10;
+        int maxShots = shots ? int(std::lround(score / 25.0 / 10)) * 10 + 20 : 0;
         o << ",\n  \"max_time\": " << maxTime << ",\n  \"max_shoots\": " << maxShots;
     }
     o << "\n}\n";
@@ -464,8 +522,15 @@ const std::vector<Pt>& starSpots(const TrackDesign& d) {
     std::lock_guard<std::mutex> hold(lock);
     auto it = cache.find(d.id);
     if (it == cache.end()) {
-        std::vector<Pt> spots = freeSpots(d, 8, 80, true, {});
-        if (spots.size() < 4) {
+        // Clear of the exit mouths and the entrances, and apart so that two stars never overlap.
+        std::vector<Pt> marks;
+        for (const auto& pts : d.points) {
+            marks.push_back(pts[pts.size() - 10]);
+            marks.push_back(pts[0]);
+            marks.push_back(pts[24]);
+        }
+        std::vector<Pt> spots = freeSpots(d, 8, 80, true, marks, 95, kLargeStar);
+        if (spots.size() < 3) {  // the third star takes the first point the other two left
             std::fprintf(stderr, "assetgen: track %s leaves too few star spots in sight\n", d.id.c_str());
             std::exit(1);
         }

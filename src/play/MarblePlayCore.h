@@ -1,0 +1,341 @@
+#pragma once
+// The marble play field shared by the marble modes: chains rolling on the
+// level's tracks, the shooter, shots in flight, insertion, matching, links,
+// combos, skills, map stars, limits and the end of a game. A mode derives
+// from it, sets the few numbers that differ in `rules` before set-up, and
+// answers the HUD hooks (score display, bar, tips, level cleared).
+//
+// Track positions are indices into the track's points (about 1.92 units
+// apart); two touching balls are `ballRadius` (24) indices apart. Chain index
+// 0 is the tail, nearest the track start; the last ball is the head.
+#include <array>
+#include <ctime>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/Ball.h"
+#include "model/Level.h"
+#include "model/Path.h"
+#include "model/PathBg.h"
+#include "model/PlayInfo.h"
+#include "nodes/Scene.h"
+#include "play/BallArray.h"
+
+namespace fennel2d {
+class ParticleSystem;
+class ParticleBatchNode;
+class Sprite;
+class SpriteBatchNode;
+class Label;
+struct Color4F;
+}
+class StatisticsData;
+
+// What differs between the marble modes, as plain numbers.
+struct MarbleRules {
+    int startIndex = 0;            // track index at which new balls enter
+    int startPointIndex = 0;       // track point where an entering ball is drawn
+    int rollInSpawnTail = 24;      // roll-in: a ball enters when the tail is exactly here
+    int driverSpawnTail = 24;      // driver: a ball enters when the tail is at least here
+    double rollInFactor = 0.9;     // balls per chain = int(int(points / 48) * factor)
+    int fastEnterBalls = 8;        // fast mode starts at this many balls or fewer
+    int fastLeaveBalls = 18;       // and ends at this many or more
+    float insertSlide = 0.16f;     // seconds a shot takes to slide into the chain
+    int backRemoveLimit = 0;       // a recoil removes a ball carried to this index or below
+    float recoilInterval = 0;      // 0 = every frame
+    bool linkResetOnIdle = true;   // an empty attraction list resets the link count
+    bool linkResetAtTail = true;   // a run reaching chain index 0 resets the link count
+    int comboFrom = 3;             // the combo scores from this count on
+    int zChainBall = 21;
+    int zCoveredBall = 19;
+    int zNpc = 20;
+    int zExplode = 27;             // a cleared ball explodes at this z (-1 keeps its own)
+    int zParticles = 27;
+    int zEntrance = 23;
+    bool hasMapStars = true;
+    bool hasArrowSkill = true;
+    bool hasLimits = true;
+    bool reverseTracks = true;     // honour the level's reverse flag
+};
+
+class MarblePlayCore : public fennel2d::Layer {
+public:
+    ~MarblePlayCore() override;
+
+    // --- set-up -------------------------------------------------------------
+    void initWithLevel(Level* level);
+    void initMap(Level* level);
+    void initPath(const std::string& pathName, int reverse);
+    void initPathOnly(const std::string& pathName);
+    void initParticleEffect();
+    void initShooter(Level* level);
+    void initBall();
+    virtual void initFrameLayer();
+    static void createAnimationCache(float delay);
+    // False when the level cannot be played (no shooter position, no "path1"
+    // or a track too short); set-up then builds nothing that moves.
+    bool isPlayable() const { return m_isPlayable; }
+
+    void startBallRotateAnimation(Ball* ball);
+    void startBallReverseRotateAnimation(Ball* ball);
+    void registerGamePlayTiming();
+    void removeGamePlayTiming();
+
+    // --- chain motion ---------------------------------------------------------
+    void ballRollIn(float dt);
+    void startSagaRollDriver(const std::string& pathName);
+    void stopSagaRollDriver(const std::string& pathName);
+    void ballRollDriverPathOne(float dt);
+    void ballRollDriverPathTwo(float dt);
+    void pushBallFromPath(const std::string& pathName, int index, int n);
+    void stopAllBallActions(const std::string& pathName);
+    void restorePathOneSpeed(float dt);
+    void restorePathTwoSpeed(float dt);
+    void recoverPathOneSpeed(float dt);
+    void recoverPathTwoSpeed(float dt);
+    void runMapExitAnimation(float dt);
+    void spriteExitOpen(fennel2d::Node* node);
+    void PathOneRollOut(float dt);
+    void PathTwoRollOut(float dt);
+
+    // --- gap closing ----------------------------------------------------------
+    void addToBallAttracted(const std::string& pathName, Ball* ball);
+    void attractPath(float dt);
+    void cheackPushCollisionPath(float dt);
+    void goBackSomeStepsPath(float dt);
+    void collision(float dt);
+    void findNeedBackBall(const std::string& pathName, int a, int n);
+
+    // --- shooter --------------------------------------------------------------
+    Ball* randomBall(float x, float y);
+    void rotateShooter(float x, float y);
+    void shoot(float x, float y);
+    void shootingAction(fennel2d::Node* node);
+    void shootedAction(fennel2d::Node* node);
+    void swapBall();
+    void switchBubbleCallback();
+    bool isClickShooterBottom(int x, int y);
+    void clickOtherShooter(int x, int y);
+    void changeShooterPosition(float x, float y);
+    void showLaser(fennel2d::Sprite* beam);
+    void removeLaserFinish(fennel2d::Node* beam);
+
+    // --- flight and insertion ---------------------------------------------------
+    void shootBall(float dt);
+    PathFlagPoint* cheackcollision(Ball* ball);
+    int getInsertBallPosition(Ball* ball, PathFlagPoint* point);
+    void insertBall(Ball* ball, PathFlagPoint* point, int side);
+    void motionFinished(Ball* ball);
+    void removeSpriteArray(const std::vector<Ball*>& balls);
+
+    // --- matching and scores ------------------------------------------------------
+    int clearCheack(const std::string& pathName, int index, bool fire);
+    void clearBall(const std::string& pathName, int start, const std::vector<Ball*>& run);
+    void removeJumpBubble(const std::string& pathName, Ball* ball);
+    void removeLaserArray(const std::vector<Ball*>& hits);
+    void deleJumpFinsihed(fennel2d::Node* node);
+    void showScore(int points, const fennel2d::Vec2& position);
+    void newShowWord(fennel2d::Label* label);
+    void spmFinishedByNewShowWord(fennel2d::Node* label);
+    void showLinkScore(int points, const fennel2d::Vec2& position);
+    void showCombScore(int points, const fennel2d::Vec2& position);
+    void showWord(fennel2d::Node* label);
+    void spmFinishedByShowWord(fennel2d::Node* label);
+    void showPraiseWord(fennel2d::Sprite* sprite, const fennel2d::Vec2& position);
+    void spmFinishedByShowPraiseWord(fennel2d::Node* sprite);
+    void showLaserScore(fennel2d::Sprite* word, int hits);
+    void spmFinishedByShowLaserScore(fennel2d::Node* word);
+    fennel2d::Label* showScoreDelay(int points, const fennel2d::Vec2& position, float delay);
+    void showWordDelay(fennel2d::Label* label, float delay);
+    void spriteVisible(fennel2d::Node* label);
+    void spmFinishedByShowWordDelay(fennel2d::Node* label);
+
+    // --- skills ---------------------------------------------------------------
+    bool hasBackBall(const std::vector<Ball*>& run);
+    bool hasBombBall(const std::vector<Ball*>& run);
+    bool hasStopBall(const std::vector<Ball*>& run) const;
+    bool hasSlowlyBall(const std::vector<Ball*>& run) const;
+    bool hasLaserBall(const std::vector<Ball*>& run) const;
+    bool hasColorBall(const std::vector<Ball*>& run) const;
+    bool hasArrowBall(const std::vector<Ball*>& run) const;
+    void stopSkill(const std::string& pathName);
+    void slowSkill(const std::string& pathName);
+    void backSkill(const std::string& pathName);
+    void bombSkill(const std::string& pathName, const fennel2d::Vec2& position, int start);
+    void backSkillPathOne(float dt);
+    void backSkillPathTwo(float dt);
+    void arrowSkill(PathFlagPoint* point, Ball* arrowBall);
+
+    // --- stars, limits, end ---------------------------------------------------------
+    void checkStar(float dt);
+    void firstStarMoveFinished(fennel2d::Node* star);
+    void secondStarMoveFinished(fennel2d::Node* star);
+    void thirdStarMoveFinished(fennel2d::Node* star);
+    void starMoveFinished(fennel2d::Node* star);
+    void starBrokenMoveFinished(fennel2d::Node* star);
+    void exitFinished(fennel2d::Node* node);
+    void gameTiming(float dt);
+    void gameLoser();
+    void showRestScore();
+    void showRestScoreCallback();
+
+    // --- track drawing ------------------------------------------------------------
+    void drawBGBizerPath(PathBgParams* params, const std::string& name, int width);
+    static std::string getBGLineColor(PathBgParams* params, const std::string& name);
+    static fennel2d::Color4F getColor4FByString(const std::string& text);
+    static int colourSetForMap(int mapIndex);
+
+    // --- accessors ------------------------------------------------------------------
+    virtual int getStars() const { return stars; }
+    virtual void setStars(int v) { stars = v; }
+    virtual int getSpeedOne() const { return speedOne; }
+    virtual void setSpeedOne(int v) { speedOne = v; }
+    virtual int getSpeedTwo() const { return speedTwo; }
+    virtual void setSpeedTwo(int v) { speedTwo = v; }
+    virtual bool getIsRollIn() const { return isRollIn; }
+    virtual void setIsRollIn(bool v) { isRollIn = v; }
+    virtual bool getIsExitClosed() const { return isExitClosed; }
+    virtual void setIsExitClosed(bool v) { isExitClosed = v; }
+    virtual StatisticsData* getStatisticsData() const { return statisticsData; }
+    virtual void setStatisticsData(StatisticsData* data);
+    int getScore() const { return score; }
+    std::map<int, bool> getCollectStarMap() const { return collectStarMap; }
+    void saveStatisticsData();
+    PlayInfo* getPlayInfo() const { return playInfo; }
+    Path* path(const std::string& name) const;
+    BallArray* chain(const std::string& name) const;
+    int totalBalls() const;
+
+    // ===== state (named as the play layer's fields) =====
+    MarbleRules rules;
+    int stars = 0;
+    int speedOne = 0;
+    int speedTwo = 0;
+    bool isRollIn = true;
+    bool isExitClosed = false;
+    StatisticsData* statisticsData = nullptr;
+    std::vector<int> npcCoverEnds;
+    std::vector<int> npcCoverStarts;
+    fennel2d::Node* frameLayer = nullptr;
+    fennel2d::SpriteBatchNode* ballBatchNode = nullptr;
+    fennel2d::ParticleBatchNode* particleBatchNode = nullptr;
+    float shooterAngle = 90;
+    float nextBallScale = 0.55f;
+    fennel2d::Sprite* shooterSprite = nullptr;
+    fennel2d::Sprite* exitSpriteOne = nullptr;
+    fennel2d::Sprite* exitSpriteTwo = nullptr;
+    int rollInLength = 28;
+    std::array<fennel2d::ParticleSystem*, 8> clearParticles{};
+    std::array<fennel2d::ParticleSystem*, 8> shootParticles{};
+    fennel2d::ParticleSystem* laserTrackParticle = nullptr;
+    Ball* currentBall = nullptr;
+    Ball* nextBall = nullptr;
+    RefArray<BubbleProbability>* bubbleProbabilities = nullptr;
+    RefArray<SkillProbability>* skillProbabilities = nullptr;
+    std::set<int> coloursOnPath;
+    std::vector<fennel2d::Vec2> starPoints;
+    bool m_isFastMode = false;
+    bool m_isLevelCleared = false;
+    bool m_isGameLost = false;
+    bool m_isShotClearing = false;
+    bool m_isExitOneOpen = false, m_isExitTwoOpen = false;
+    bool m_isShooting = false;
+    bool m_isReloading = false;
+    bool m_isSwapping = false;
+    bool m_isStarOneUsed = false, m_isStarTwoUsed = false, m_isStarThreeUsed = false;
+    bool m_isLaserShowing = false;
+    int backStepCounter = -1;
+    int clearedThisShot = 0;
+    int arrowHits = 0;
+    int combCount = 0;
+    int linkCount = 0;
+    std::map<std::string, BallArray*> chainByPath;
+    std::map<std::string, BallArray*> pushPairs;
+    std::map<std::string, BallArray*> attractedBalls;
+    std::map<std::string, int> gapIndexByPath;
+    std::map<std::string, int> rollStepByPath;
+    BallArray* shotBalls = nullptr;
+    std::map<int, bool> collectStarMap;
+    PathManager* pathManager = nullptr;
+    fennel2d::Vec2 startPointOne, startPointTwo;
+    fennel2d::Sprite* starOne = nullptr;
+    fennel2d::Sprite* starTwo = nullptr;
+    fennel2d::Sprite* starThree = nullptr;
+    fennel2d::Sprite* starSlotOne = nullptr;
+    fennel2d::Sprite* starSlotTwo = nullptr;
+    fennel2d::Sprite* starSlotThree = nullptr;
+    std::time_t starOneTime = 0, starTwoTime = 0, starThreeTime = 0;
+    bool m_isStarOneLanded = false, m_isStarTwoLanded = false, m_isStarThreeLanded = false;
+    int lastClearIndexOne = 0, restLengthOne = 0;
+    int lastClearIndexTwo = 0, restLengthTwo = 0;
+    int levelScore = 0;
+    bool m_isBackSkill = false, m_isStopSkill = false, m_isSlowSkill = false;
+    bool m_isLaserPending = false;
+    bool m_isColorSkill = false;
+    bool m_hasSkillBall = false;
+    bool m_isArrowMode = false;
+    bool m_isBombClear = false;
+    bool m_isRollOut = false;
+    int score = 0;
+    int backSkillStepsOne = 0, backSkillStepsTwo = 0;
+    int ballRadius = 24;
+    int startIndex = 0;
+    Level* level = nullptr;
+    PlayInfo* playInfo = nullptr;
+    int arrowShotsLeft = 3;
+    bool m_isSingleImageMap = false;
+    PathBgManager* pathBgManager = nullptr;
+    int spawnSpacing = 24;
+    bool m_isComboAlways = true;
+    int mapIndex = 1;
+
+protected:
+    MarblePlayCore();
+    bool m_isPlayable = false;
+    bool m_restCleared = false;
+
+    // --- mode hooks ---------------------------------------------------------------
+    // Adds points to the score and shows them on the HUD.
+    virtual void award(int points, const fennel2d::Vec2& position);
+    virtual void hudUpdateFrameLayer(const fennel2d::Vec2& position) { (void)position; }
+    virtual float hudBarPercentage() const;
+    // Where flying score pop-ups land (layer coordinates).
+    virtual fennel2d::Vec2 hudScoreTarget() const;
+    virtual void hudShootTips() {}
+    virtual void hudTimeTips() {}
+    virtual void hudLevelCleared() {}
+    virtual int jumpScore(int n) const;
+    virtual int linkScore(int k) const { return 100 * k; }
+    virtual int combScore(int c) const { return 50 * c; }
+    virtual std::string combLabel(int combo, int points) const;
+
+    // Shared helpers.
+    BubbleTypes drawColour() const;
+    Ball* makeChainBall(const std::string& pathName);
+    fennel2d::Vec2 frontPoint() const;
+    fennel2d::Vec2 backPoint() const;
+    float shooterRotation() const;
+    void placeBallOnTrack(Ball* ball, Path* track, int index);
+    bool isCovered(const std::string& pathName, int index) const;
+    void rebuildColours();
+    void adjustFastMode();
+    void driverTick(const std::string& pathName);
+    void rollOut(const std::string& pathName, int step);
+    void scheduleDriver(const std::string& pathName, float interval);
+    void unscheduleDriver(const std::string& pathName);
+    void showExitOpen(const std::string& pathName);
+    void placeStar(int k);
+    void collectStar(int k, Ball* shot);
+    void breakStar(int k);
+    fennel2d::Sprite*& starField(int k);
+    bool& starUsed(int k);
+    bool& starLanded(int k);
+    std::time_t& starTime(int k);
+    void disposeHitRecord(PathFlagPoint* point);
+    void restartParticle(fennel2d::ParticleSystem* system, const fennel2d::Vec2& at);
+    static int colourSlot(int type) { return type >= 1 && type <= 7 ? type : 0; }
+
+    std::vector<PathFlagPoint*> m_hitRecords;  // owned until their shot arrives
+};
