@@ -8,13 +8,14 @@
 
 #include "base/Ref.h"
 #include "model/Ball.h"
-#include "model/RefArray.h"
+#include "play/BallArray.h"
 
 class ArcadeSessionManager : public fennel2d::Ref {
 public:
     // One chain, index 0 first; the arrays retain their balls.
-    using BallList = RefArray<Ball>;
-    // Chains by track name ("path1", "path2"), visited in name order.
+    using BallList = BallArray;
+    // Chains by track name ("path1", "path2"), visited in name order: the
+    // play layers' own chain map.
     using ChainMap = std::map<std::string, BallList*>;
 
     static ArcadeSessionManager* sharedArcadeSessionManager();
