@@ -24,6 +24,15 @@ AdventureGameLayer* AdventureGameLayer::create(Level* level) {
     return layer;
 }
 
+AdventureGameLayer::~AdventureGameLayer() {
+#ifdef VEXO_ADVENTURE_HUD
+    // The bridge outlives the round; it must not keep pointing at a freed frame.
+    AdventureSceneBridge* bridge = AdventureSceneBridge::sharedInstance();
+    if (frameLayer && bridge->getFrameLayer() == frameLayer) bridge->setFrameLayer(nullptr);
+    if (bridge->getGameLayer() == this) bridge->setGameLayer(nullptr);
+#endif
+}
+
 void AdventureGameLayer::initFrameLayer() {
 #ifdef VEXO_ADVENTURE_HUD
     if (AdventureFrameLayer* frame = AdventureFrameLayer::create(level)) {

@@ -8,6 +8,7 @@ public:
     // Null when the engine layer cannot be initialised; the level is not
     // owned (the scene keeps it for the layer's life).
     static AdventureGameLayer* create(Level* level);
+    ~AdventureGameLayer() override;
 
     void initFrameLayer() override;
 

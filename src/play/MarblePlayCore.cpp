@@ -109,7 +109,7 @@ void MarblePlayCore::initWithLevel(Level* lv) {
     ballBatchNode = AssetsHelper::getSBN();
     if (!ballBatchNode) {
         // Without the ball sheet nothing can be drawn or played.
-        log("[AdventureGameLayer] the ball sheet cannot be loaded");
+        log("%s the ball sheet cannot be loaded", rules.logName);
         level = lv;
         return;
     }
@@ -123,7 +123,7 @@ void MarblePlayCore::initWithLevel(Level* lv) {
     playInfo = PlayInfo::create();
     playInfo->retain();
     if (!level) {
-        log("[AdventureGameLayer] no level to play");
+        log("%s no level to play", rules.logName);
         unscheduleAllCallbacks();
         return;
     }
@@ -158,7 +158,7 @@ void MarblePlayCore::initWithLevel(Level* lv) {
 
     if (!m_isPlayable) {
         // Nothing rolls and the shooter never fires (the roll-in never ends).
-        log("[AdventureGameLayer] level %d cannot be played", level->getId());
+        log("%s level %d cannot be played", rules.logName, level->getId());
         unscheduleAllCallbacks();
         return;
     }
@@ -1004,7 +1004,7 @@ void MarblePlayCore::shootingAction(Node*) {
     const float rotation = shooterSprite->getRotation();
     if (currentBall) currentBall->setRotation(rotation);
     nextBall->setRotation(rotation);
-    runAction(Sequence::create(DelayTime::create(0.1f), CallFuncN::create([this](Node* n) { shootedAction(n); })));
+    runAction(Sequence::create(DelayTime::create(rules.shotLock), CallFuncN::create([this](Node* n) { shootedAction(n); })));
     m_isReloading = false;
     if (rules.hasLimits && level && level->getMaxShoots() >= 1) {
         playInfo->setPlayShoots(playInfo->getPlayShoots() + 1);
@@ -1893,7 +1893,7 @@ void MarblePlayCore::showRestScore() {
         Path* track = path(name);
         int count = 0;
         if (!track || rest < 1) return 0;
-        for (int o = start; o < start + rest && o < track->getPointCount(); o += 40, ++count)
+        for (int o = start; o < start + rest && o < track->getPointCount(); o += rules.restSpacing, ++count)
             showScoreDelay(100, track->get(o)->position, 0.1f * count);
         return count;
     };
@@ -1904,7 +1904,7 @@ void MarblePlayCore::showRestScore() {
         showRestScoreCallback();
         return;
     }
-    runAction(Sequence::create(DelayTime::create(std::max(a, b) + 0.5f), CallFunc::create([this] { showRestScoreCallback(); })));
+    runAction(Sequence::create(DelayTime::create(std::max(a, b) + rules.restReportDelay), CallFunc::create([this] { showRestScoreCallback(); })));
 }
 
 void MarblePlayCore::showRestScoreCallback() { hudLevelCleared(); }
@@ -1930,7 +1930,7 @@ void MarblePlayCore::initPathOnly(const std::string& pathName) {
     RefArray<PathBgParams>* sets = pathBgManager->getPathBgParams();
     PathBgParams* params = sets ? sets->at(static_cast<size_t>(b)) : nullptr;
     if (!params) {
-        log("[AdventureGameLayer] no track colours %d", b);
+        log("%s no track colours %d", rules.logName, b);
         return;
     }
     auto strip = [&](const std::string& m, const std::string& r, const std::string& l) {

@@ -58,6 +58,10 @@ struct MarbleRules {
     bool hasArrowSkill = true;
     bool hasLimits = true;
     bool reverseTracks = true;     // honour the level's reverse flag
+    float shotLock = 0.1f;         // seconds from a shot until the next one is accepted
+    int restSpacing = 40;          // track points between two rest-bonus pop-ups
+    float restReportDelay = 0.5f;  // after the last pop-up, until the win is reported
+    const char* logName = "[AdventureGameLayer]";
 };
 
 class MarblePlayCore : public fennel2d::Layer {
@@ -102,19 +106,19 @@ public:
 
     // --- gap closing ----------------------------------------------------------
     void addToBallAttracted(const std::string& pathName, Ball* ball);
-    void attractPath(float dt);
+    virtual void attractPath(float dt);
     void cheackPushCollisionPath(float dt);
     void goBackSomeStepsPath(float dt);
     void collision(float dt);
-    void findNeedBackBall(const std::string& pathName, int a, int n);
+    virtual void findNeedBackBall(const std::string& pathName, int a, int n);
 
     // --- shooter --------------------------------------------------------------
     Ball* randomBall(float x, float y);
     void rotateShooter(float x, float y);
-    void shoot(float x, float y);
-    void shootingAction(fennel2d::Node* node);
+    virtual void shoot(float x, float y);
+    virtual void shootingAction(fennel2d::Node* node);
     void shootedAction(fennel2d::Node* node);
-    void swapBall();
+    virtual void swapBall();
     void switchBubbleCallback();
     bool isClickShooterBottom(int x, int y);
     void clickOtherShooter(int x, int y);
@@ -123,7 +127,7 @@ public:
     void removeLaserFinish(fennel2d::Node* beam);
 
     // --- flight and insertion ---------------------------------------------------
-    void shootBall(float dt);
+    virtual void shootBall(float dt);
     PathFlagPoint* cheackcollision(Ball* ball);
     int getInsertBallPosition(Ball* ball, PathFlagPoint* point);
     void insertBall(Ball* ball, PathFlagPoint* point, int side);
@@ -131,9 +135,9 @@ public:
     void removeSpriteArray(const std::vector<Ball*>& balls);
 
     // --- matching and scores ------------------------------------------------------
-    int clearCheack(const std::string& pathName, int index, bool fire);
-    void clearBall(const std::string& pathName, int start, const std::vector<Ball*>& run);
-    void removeJumpBubble(const std::string& pathName, Ball* ball);
+    virtual int clearCheack(const std::string& pathName, int index, bool fire);
+    virtual void clearBall(const std::string& pathName, int start, const std::vector<Ball*>& run);
+    virtual void removeJumpBubble(const std::string& pathName, Ball* ball);
     void removeLaserArray(const std::vector<Ball*>& hits);
     void deleJumpFinsihed(fennel2d::Node* node);
     void showScore(int points, const fennel2d::Vec2& position);
@@ -169,16 +173,16 @@ public:
     void arrowSkill(PathFlagPoint* point, Ball* arrowBall);
 
     // --- stars, limits, end ---------------------------------------------------------
-    void checkStar(float dt);
+    virtual void checkStar(float dt);
     void firstStarMoveFinished(fennel2d::Node* star);
     void secondStarMoveFinished(fennel2d::Node* star);
     void thirdStarMoveFinished(fennel2d::Node* star);
     void starMoveFinished(fennel2d::Node* star);
     void starBrokenMoveFinished(fennel2d::Node* star);
-    void exitFinished(fennel2d::Node* node);
+    virtual void exitFinished(fennel2d::Node* node);
     void gameTiming(float dt);
-    void gameLoser();
-    void showRestScore();
+    virtual void gameLoser();
+    virtual void showRestScore();
     void showRestScoreCallback();
 
     // --- track drawing ------------------------------------------------------------

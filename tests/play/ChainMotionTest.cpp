@@ -202,3 +202,15 @@ TEST_F(PlayTest, OverlaidBallsAreDrawnUnderTheOverlay) {
     EXPECT_EQ(layer->chain("path2")->at(1)->getLocalZOrder(), 19);
     EXPECT_EQ(layer->chain("path2")->at(2)->getLocalZOrder(), 21);
 }
+
+TEST_F(PlayTest, AShortSecondTrackStopsGrowingBeforeItsExit) {
+    start(905);
+    const int length = layer->path("path2")->getPointCount();
+    ASSERT_LT(length, 9 * 24);  // too short for the nine balls of "path1"
+    framesUntil([&] { return !layer->getIsRollIn(); }, 200);
+    EXPECT_FALSE(layer->getIsRollIn());
+    EXPECT_EQ(layer->chain("path1")->size(), 9u);
+    EXPECT_LT(layer->chain("path2")->back()->pathPosition, length - 24 - 1);
+    EXPECT_FALSE(layer->getIsExitClosed());
+    EXPECT_TRUE(layer->isScheduled(schedule_selector(MarblePlayCore::ballRollDriverPathTwo)));
+}

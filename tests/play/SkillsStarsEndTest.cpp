@@ -298,3 +298,46 @@ TEST_F(PlayTest, TrackColoursByMapAndLine) {
         {"pathM2", "m"},   {"other", "m"}};
     for (const auto& l : lines) EXPECT_EQ(MarblePlayCore::getBGLineColor(p, l.first), l.second) << l.first;
 }
+
+TEST_F(PlayTest, AStarThatTakesAShotEndsTheFlightPassForThatFrame) {
+    startStill(901);
+    setChain("path1", {{300, 2}});
+    layer->setIsRollIn(false);
+    layer->score = 800;
+    AdventureSceneBridge::sharedInstance()->updateFrameLayer(Vec2(), 800, 3000);
+    layer->checkStar(0);
+    ASSERT_NE(layer->starOne, nullptr);
+    frames(50);
+    ASSERT_TRUE(layer->m_isStarOneLanded);
+    const Vec2 star = layer->starOne->getPosition();
+    Ball* first = flyingBall(2, Vec2(600, 100), 1.57f);
+    Ball* second = flyingBall(2, star, 1.57f);
+    Ball* third = flyingBall(2, Vec2(40, 100), 1.57f);
+    for (Ball* b : {first, second, third}) layer->shotBalls->pushBack(b);
+    layer->shootBall(1.0f / 60);
+    EXPECT_GT(first->mY, 100.0f);
+    EXPECT_FLOAT_EQ(third->mY, 100.0f);
+    EXPECT_EQ(layer->shotBalls->size(), 2u);
+    EXPECT_EQ(second->getParent(), nullptr);
+    EXPECT_EQ(layer->getStars(), 1);
+}
+
+TEST_F(PlayTest, LaserScoresEachTrackItCrosses) {
+    startStill(902);
+    layer->setIsRollIn(false);
+    setChain("path1", closedGroup(150, 12, 3));
+    setChain("path2", closedGroup(150, 12, 3));
+    layer->m_isLaserPending = true;
+    layer->checkStar(0);
+    ASSERT_EQ(layer->currentBall->type, BUBBLE_LASER);
+    const Vec2 c = layer->shooterSprite->getPosition();
+    layer->shoot(c.x, c.y + 500);
+    const int hitsOne = 12 - layer->chain("path1")->count();
+    const int hitsTwo = 12 - layer->chain("path2")->count();
+    EXPECT_GE(hitsOne, 1);
+    EXPECT_GE(hitsTwo, 1);
+    EXPECT_EQ(layer->score, 20 * (hitsOne + hitsTwo));
+    // Equal colours either side of each hole start to close it.
+    EXPECT_EQ(layer->attractedBalls["path1"]->size(), 1u);
+    EXPECT_EQ(layer->attractedBalls["path2"]->size(), 1u);
+}
