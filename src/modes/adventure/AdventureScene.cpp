@@ -4,7 +4,6 @@
 
 #include "actions/ActionInstant.h"
 #include "actions/ActionInterval.h"
-#include "app/ImageItems.h"
 #include "app/LoadingScene.h"
 #include "app/TargetScenes.h"
 #include "base/Clock.h"
@@ -14,8 +13,8 @@
 #include "labels/Label.h"
 #include "model/Level.h"
 #include "model/LevelFactory.h"
+#include "modes/ModeSceneParts.h"
 #include "modes/adventure/AdventureGameLayerPlay.h"
-#include "particles/ParticleSystem.h"
 #include "play/AdventureSceneBridge.h"
 #include "play/AdventureStatistics.h"
 #include "services/AchivementManager.h"
@@ -32,8 +31,6 @@
 #include "services/TextFactory.h"
 #include "services/U.h"
 #include "sprites/Sprite.h"
-#include "sprites/SpriteFrameCache.h"
-#include "sprites/TextureCache.h"
 #include "transitions/Transitions.h"
 #include "ui/Menu.h"
 #include "ui/MenuItemSprite.h"
@@ -42,6 +39,11 @@ using namespace fennel2d;
 
 namespace {
 
+using ModeSceneParts::button;
+using ModeSceneParts::fontLabel;
+using ModeSceneParts::frameSprite;
+using ModeSceneParts::popIn;
+
 const int LAST_LEVEL = 300;
 
 AdventureScene::PlayFactory& playFactory() {
@@ -49,27 +51,6 @@ AdventureScene::PlayFactory& playFactory() {
     return factory;
 }
 
-
-Sprite* frameSprite(const std::string& name) {
-    Sprite* sprite = Sprite::createWithSpriteFrameName(name);
-    return sprite ? sprite : Sprite::create();
-}
-
-Label* fontLabel(const std::string& font, const std::string& text) {
-    Label* label = Label::createWithBMFont(font, text);
-    return label ? label : Label::create();
-}
-
-MenuItemSprite* button(const char* name, const char* normal, const char* selected, const ccMenuCallback& action) {
-    MenuItemSprite* item = makeImageItem(normal, selected, action);
-    item->setName(name);
-    return item;
-}
-
-// The pop of the result dialogs: 0.2 -> 1.2 -> 1.0.
-FiniteTimeAction* popIn() {
-    return Sequence::create(ScaleTo::create(0.3f, 1.2f), ScaleTo::create(0.2f, 1.0f), nullptr);
-}
 
 std::string levelLabelText(int id) {
     const int season = Season::getSeasonId(id);
@@ -494,26 +475,12 @@ void AdventureScene::menuReplayCallback(Ref*) {
 
 void AdventureScene::menuSoundCallback(Ref* sender) {
     if (m_sceneState == STATE_PLAYING) return;
-    // Before the switch: it sounds only when sound was on.
-    AudioManager::playButton();
-    Config::toggleSound();
-    setItemImages(dynamic_cast<MenuItemSprite*>(sender), Config::isSoundOn() ? "sound_normal.png" : "sound_disable.png",
-                  "sound_selected.png");
+    ModeSceneParts::toggleSound(dynamic_cast<MenuItemSprite*>(sender));
 }
 
 void AdventureScene::menuMusicCallback(Ref* sender) {
     if (m_sceneState == STATE_PLAYING) return;
-    AudioManager::playButton();
-    const bool on = Config::isMusicOn();
-    Config::setMusic(!on);
-    MenuItemSprite* item = dynamic_cast<MenuItemSprite*>(sender);
-    if (on) {
-        AudioManager::pauseMusic();
-        setItemImages(item, "music_disable.png", "music_selected.png");
-    } else {
-        AudioManager::playGameMusic();
-        setItemImages(item, "music_normal.png", "music_selected.png");
-    }
+    ModeSceneParts::toggleMusic(dynamic_cast<MenuItemSprite*>(sender));
 }
 
 void AdventureScene::menuNextLevelCallback(Ref*) {
@@ -522,16 +489,7 @@ void AdventureScene::menuNextLevelCallback(Ref*) {
     if (id < LAST_LEVEL) GameConfig::setAdventureCurrentLevel(id + 1);
     AdventureSceneBridge::sharedInstance()->setBarPercentage();
     // The finished level's map pictures are not needed by the next one.
-    if (id != 1) {
-        Level* finished = LevelFactory::createLevel(MODE_ADVENTURE, id);
-        for (const std::string& name : finished->getTextures()) {
-            const std::string fileName = AssetsHelper::getImageFileName(name);
-            SpriteFrameCache::getInstance()->removeSpriteFrameByName(fileName);
-            if (Texture2D* texture = TextureCache::getInstance()->getTextureForKey(fileName)) {
-                TextureCache::getInstance()->removeTexture(texture);
-            }
-        }
-    }
+    if (id != 1) ModeSceneParts::dropLevelPictures(MODE_ADVENTURE, id);
     Director::getInstance()->replaceScene(TransitionFade::create(0.1f, AdventureScene::scene()));
 }
 
@@ -679,12 +637,7 @@ void AdventureScene::endStarReveal() {
 }
 
 void AdventureScene::showStarExploading(const Vec2& position) {
-    ParticleSystem* burst = ParticleSystem::create("effects/star_exploding.plist");
-    if (!burst) return;
-    burst->setName("StarBurst");
-    burst->setAutoRemoveOnFinish(true);
-    burst->setPosition(position);
-    clearedLayer->addChild(burst, 1);
+    ModeSceneParts::showStarBurst(clearedLayer, position, 1);
 }
 
 void AdventureScene::countTotalScore() {
