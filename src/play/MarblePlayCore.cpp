@@ -342,7 +342,7 @@ void MarblePlayCore::initFrameLayer() {
         Sprite* s = Sprite::createWithSpriteFrameName("star_black.png");
         if (!s) return s;
         s->setPosition(static_cast<float>(x), static_cast<float>(Layout::SECOND_STAR_BLACK_Y));
-        addChild(s, 25);
+        addChild(s, rules.zStarSlot);
         return s;
     };
     if (!rules.hasMapStars) return;
@@ -957,7 +957,7 @@ void MarblePlayCore::shoot(float x, float y) {
         beam->setPosition(fired->getPosition());
         beam->setAnchorPoint(Vec2(0.5f, 0));
         beam->setRotation(shooterSprite->getRotation());
-        addChild(beam, 27);
+        addChild(beam, rules.zLaserBeam);
         showLaser(beam);
         Animation* laser = AnimationCache::getInstance()->getAnimation("laser_animation");
         auto finish = CallFuncN::create([this](Node* n) { removeLaserFinish(n); });
@@ -1090,7 +1090,7 @@ void MarblePlayCore::showLaser(Sprite* beam) {
         removeLaserArray(hits);
         if (Sprite* word = SpriteFactory::LaserPraiseWord(static_cast<int>(hits.size()))) {
             word->setPosition((a.x + z.x) / 2, (a.y + z.y) / 2);
-            addChild(word, 27);
+            addChild(word, rules.zLaserWord);
             showLaserScore(word, static_cast<int>(hits.size()));
         } else {
             award(20 * static_cast<int>(hits.size()), Vec2((a.x + z.x) / 2, (a.y + z.y) / 2));
@@ -1474,7 +1474,7 @@ void MarblePlayCore::showScore(int points, const Vec2& position) {
         return;
     }
     label->setPosition(position);
-    addChild(label, 27);
+    addChild(label, rules.zScoreLabel);
     newShowWord(label);
 }
 
@@ -1501,7 +1501,7 @@ void MarblePlayCore::showLinkScore(int points, const Vec2& position) {
     if (Label* label = Label::createWithBMFont(AssetsHelper::FONT_COMB, text)) {
         label->setScale(1.1f);
         label->setPosition(position);
-        addChild(label, 29);
+        addChild(label, rules.zWordLabel);
         showWord(label);
     }
 }
@@ -1511,7 +1511,7 @@ void MarblePlayCore::showCombScore(int points, const Vec2& position) {
     if (Label* label = Label::createWithBMFont(AssetsHelper::FONT_COMB, text)) {
         label->setScale(1.1f);
         label->setPosition(position);
-        addChild(label, 29);
+        addChild(label, rules.zWordLabel);
         showWord(label);
     }
 }
@@ -1528,7 +1528,7 @@ void MarblePlayCore::spmFinishedByShowWord(Node* label) { label->removeFromParen
 
 void MarblePlayCore::showPraiseWord(Sprite* sprite, const Vec2& position) {
     sprite->setPosition(position);
-    addChild(sprite, 32);
+    addChild(sprite, rules.zPraiseWord);
     sprite->runAction(Sequence::create(FadeIn::create(0.4f), FadeOut::create(1.6f),
                                        CallFuncN::create([this](Node* n) { spmFinishedByShowPraiseWord(n); })));
     sprite->runAction(Sequence::create(ScaleBy::create(0.4f, 1.5f), ScaleBy::create(0.4f, 1.0f / 1.5f)));
@@ -1567,7 +1567,7 @@ Label* MarblePlayCore::showScoreDelay(int points, const Vec2& position, float de
     }
     label->setVisible(false);
     label->setPosition(position);
-    addChild(label, 27);
+    addChild(label, rules.zScoreLabel);
     showWordDelay(label, delay);
     return label;
 }
@@ -1742,7 +1742,7 @@ void MarblePlayCore::placeStar(int k) {
     const Vec2 target = centreFromTopLeft(point, star->getContentSize());
     star->setPosition(Layout::HALF_WIDTH, Layout::HALF_HEIGHT);
     star->setScale(3);
-    addChild(star, 28, k);
+    addChild(star, rules.zMapStar, k);
     star->runAction(ScaleTo::create(0.8f, 1));
     star->runAction(Sequence::create(MoveTo::create(0.7f, target), CallFuncN::create([this, k](Node* n) {
                                          if (k == 1) firstStarMoveFinished(n);

@@ -54,6 +54,13 @@ struct MarbleRules {
     int zExplode = 27;             // a cleared ball explodes at this z (-1 keeps its own)
     int zParticles = 27;
     int zEntrance = 23;
+    int zStarSlot = 25;            // the HUD star slots
+    int zMapStar = 28;
+    int zLaserBeam = 27;
+    int zLaserWord = 27;
+    int zScoreLabel = 27;          // flying and delayed score labels
+    int zWordLabel = 29;           // link and combo labels
+    int zPraiseWord = 32;
     bool hasMapStars = true;
     bool hasArrowSkill = true;
     bool hasLimits = true;

@@ -15,6 +15,14 @@ MarbleRules PuzzleGameLayer::puzzleRules() {
     r.zNpc = 20;
     r.zParticles = 25;
     r.zEntrance = 25;
+    r.zExplode = 25;
+    r.zStarSlot = 6;
+    r.zMapStar = 26;
+    r.zLaserBeam = 25;
+    r.zLaserWord = 25;
+    r.zScoreLabel = 25;
+    r.zWordLabel = 27;
+    r.zPraiseWord = 30;
     r.recoilInterval = 0.02f;
     r.logName = "[PuzzleGameLayer]";
     return r;
