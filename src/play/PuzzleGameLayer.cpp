@@ -18,11 +18,10 @@ MarbleRules PuzzleGameLayer::puzzleRules() {
     r.zExplode = 25;
     r.zStarSlot = 6;
     r.zMapStar = 26;
-    r.zLaserBeam = 25;
     r.zLaserWord = 25;
-    r.zScoreLabel = 25;
-    r.zWordLabel = 27;
-    r.zPraiseWord = 30;
+    r.zScorePopup = 25;
+    r.zWord = 27;
+    r.zPraise = 30;
     r.recoilInterval = 0.02f;
     r.logName = "[PuzzleGameLayer]";
     return r;
