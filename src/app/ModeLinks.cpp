@@ -2,8 +2,10 @@
 #include "modes/adventure/AdventureScene.h"
 #include "modes/adventure/AdventureWorldSelectScene.h"
 #include "modes/arcade/ArcadeAchivementScene.h"
+#include "modes/arcade/ArcadeScene.h"
 #include "modes/arcade/ArcadeSessionManager.h"
 #include "play/AdventureSceneBridge.h"
+#include "play/ArcadeSceneBridge.h"
 
 namespace {
 template <typename T, typename V>
@@ -19,4 +21,6 @@ void SceneFactories::linkModes() {
     linkIfEmpty(links.purgeAdventureBridge, &AdventureSceneBridge::purge);
     linkIfEmpty(links.arcadeRecords, &ArcadeAchivementScene::scene);
     linkIfEmpty(links.purgeArcadeSession, &ArcadeSessionManager::purgeArcadeSessionManager);
+    linkIfEmpty(links.arcadeGame, &ArcadeScene::scene);
+    linkIfEmpty(links.purgeArcadeBridge, &ArcadeSceneBridge::purge);
 }

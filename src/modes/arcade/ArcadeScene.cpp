@@ -17,9 +17,10 @@
 #include "model/Level.h"
 #include "model/LevelFactory.h"
 #include "modes/ModeSceneParts.h"
+#include "modes/arcade/ArcadeGameLayerPlay.h"
 #include "modes/arcade/ArcadeSessionManager.h"
 #include "particles/ParticleSystem.h"
-#include "play/ScoreRules.h"
+#include "play/ArcadeStatistics.h"
 #include "services/AchivementManager.h"
 #include "services/AnimationFactory.h"
 #include "services/ArcadeAchivementManager.h"
@@ -50,16 +51,8 @@ namespace {
 
 // Past this level a run keeps playing the last one.
 const int LAST_STEP_LEVEL = 99;
-// Points per second saved against the level's normal time.
-const int BONUS_PER_SECOND = 50;
 
 ArcadeScene::PlayFactory& playFactory() {
-    static ArcadeScene::PlayFactory factory;
-    return factory;
-}
-
-// The default play layer, set where the marble layer is linked in.
-ArcadeScene::PlayFactory& defaultFactory() {
     static ArcadeScene::PlayFactory factory;
     return factory;
 }
@@ -69,8 +62,6 @@ const char* text(const char* key) { return TextFactory::sharedInstance()->get(ke
 } // namespace
 
 void ArcadeScene::setPlayFactory(PlayFactory factory) { playFactory() = std::move(factory); }
-
-void ArcadeScene::setDefaultPlayFactory(PlayFactory factory) { defaultFactory() = std::move(factory); }
 
 Scene* ArcadeScene::scene() {
     Scene* scene = Scene::create();
@@ -121,10 +112,10 @@ bool ArcadeScene::init() {
     gameOverScore = 0;
     m_isNewRecord = m_isFirstPlace = m_isSecondPlace = m_isThirdPlace = false;
 
-    const PlayFactory& factory = playFactory() ? playFactory() : defaultFactory();
+    const PlayFactory& factory = playFactory() ? playFactory() : PlayFactory(&ArcadeGameLayerPlay::make);
     level = LevelFactory::createLevel(MODE_ARCADE, levelNumber);
     level->retain();
-    if (factory) m_play = factory(level);
+    m_play = factory(level);
     if (!m_play || !m_play->getLayer()) {
         log("[ArcadeScene] no play layer");
         return false;
@@ -536,8 +527,8 @@ void ArcadeScene::showLbScore() {
     else levelUpTitle->setVisible(false);
 
     const int bonus = level->getNormalTime() > playSeconds ? level->getNormalTime() - playSeconds : 0;
-    timeBonusLabel->setString(std::to_string(BONUS_PER_SECOND * bonus));
-    const int total = ScoreRules::totalScore(BONUS_PER_SECOND, bonus, int(m_play->getAllScore()));
+    timeBonusLabel->setString(std::to_string(ArcadeStatistics::countTotalScore(bonus, 0)));
+    const int total = ArcadeStatistics::countTotalScore(bonus, int(m_play->getAllScore()));
     log("finalScore:%d", total);
 
     // Each extra life is offered once per run, even when no slot is free.

@@ -42,8 +42,6 @@ public:
     // Replaces the play layer the scene makes; an empty one restores the
     // marble play layer.
     static void setPlayFactory(PlayFactory factory);
-    // The play layer made when no replacement is set.
-    static void setDefaultPlayFactory(PlayFactory factory);
 
     static fennel2d::Scene* scene();
     ~ArcadeScene() override;

@@ -9,6 +9,7 @@
 #include "base/Director.h"
 #include "input/EventDispatcher.h"
 #include "modes/arcade/ArcadeSessionManager.h"
+#include "play/ArcadeSceneBridge.h"
 #include "services/GameConfig.h"
 #include "ui/Menu.h"
 
@@ -43,7 +44,7 @@ void StandInArcadePlay::shoot(float x, float y) {
 void StandInArcadePlay::showRestScore() {
     note("showRestScore");
     m_layer->runAction(Sequence::create(DelayTime::create(restDelay), CallFunc::create([this]() {
-                                            if (m_scene) m_scene->levelCleared();
+                                            ArcadeSceneBridge::sharedInstance()->levelCleared();
                                         }),
                                         nullptr));
 }
@@ -55,11 +56,14 @@ void StandInArcadePlay::save() {
 
 void StandInArcadePlay::attachToBridge(ArcadeScene* s) {
     m_scene = s;
+    ArcadeSceneBridge::sharedInstance()->setScene(s);
     note("attachToBridge");
 }
 
 void StandInArcadePlay::detachFromBridge(ArcadeScene* s) {
-    if (m_scene == s) m_scene = nullptr;
+    if (m_scene != s) return;
+    m_scene = nullptr;
+    if (ArcadeSceneBridge::sharedInstance()->getScene() == s) ArcadeSceneBridge::sharedInstance()->setScene(nullptr);
 }
 
 void ArcadeSceneHarness::SetUp() {
@@ -78,6 +82,7 @@ void ArcadeSceneHarness::TearDown() {
     MenuHarness::TearDown();
     ArcadeScene::setPlayFactory(nullptr);
     ArcadeSessionManager::purgeArcadeSessionManager();
+    ArcadeSceneBridge::purge();
     setWallTimeSource(nullptr);
 }
 
