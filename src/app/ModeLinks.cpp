@@ -6,6 +6,7 @@
 #include "modes/arcade/ArcadeSessionManager.h"
 #include "play/AdventureSceneBridge.h"
 #include "play/ArcadeSceneBridge.h"
+#include "play/PuzzleSceneBridge.h"
 
 namespace {
 template <typename T, typename V>
@@ -19,6 +20,7 @@ void SceneFactories::linkModes() {
     linkIfEmpty(links.adventureGame, &AdventureScene::scene);
     linkIfEmpty(links.adventureWorlds, &AdventureWorldSelectScene::scene);
     linkIfEmpty(links.purgeAdventureBridge, &AdventureSceneBridge::purge);
+    linkIfEmpty(links.purgePuzzleBridge, &PuzzleSceneBridge::purge);
     linkIfEmpty(links.arcadeRecords, &ArcadeAchivementScene::scene);
     linkIfEmpty(links.purgeArcadeSession, &ArcadeSessionManager::purgeArcadeSessionManager);
     linkIfEmpty(links.arcadeGame, &ArcadeScene::scene);
