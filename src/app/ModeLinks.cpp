@@ -1,6 +1,8 @@
 #include "app/SceneFactories.h"
 #include "modes/adventure/AdventureScene.h"
 #include "modes/adventure/AdventureWorldSelectScene.h"
+#include "modes/arcade/ArcadeAchivementScene.h"
+#include "modes/arcade/ArcadeSessionManager.h"
 #include "play/AdventureSceneBridge.h"
 
 namespace {
@@ -15,4 +17,6 @@ void SceneFactories::linkModes() {
     linkIfEmpty(links.adventureGame, &AdventureScene::scene);
     linkIfEmpty(links.adventureWorlds, &AdventureWorldSelectScene::scene);
     linkIfEmpty(links.purgeAdventureBridge, &AdventureSceneBridge::purge);
+    linkIfEmpty(links.arcadeRecords, &ArcadeAchivementScene::scene);
+    linkIfEmpty(links.purgeArcadeSession, &ArcadeSessionManager::purgeArcadeSessionManager);
 }
