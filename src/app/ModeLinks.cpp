@@ -4,6 +4,7 @@
 #include "modes/arcade/ArcadeAchivementScene.h"
 #include "modes/arcade/ArcadeSessionManager.h"
 #include "play/AdventureSceneBridge.h"
+#include "play/PuzzleSceneBridge.h"
 
 namespace {
 template <typename T, typename V>
@@ -17,6 +18,7 @@ void SceneFactories::linkModes() {
     linkIfEmpty(links.adventureGame, &AdventureScene::scene);
     linkIfEmpty(links.adventureWorlds, &AdventureWorldSelectScene::scene);
     linkIfEmpty(links.purgeAdventureBridge, &AdventureSceneBridge::purge);
+    linkIfEmpty(links.purgePuzzleBridge, &PuzzleSceneBridge::purge);
     linkIfEmpty(links.arcadeRecords, &ArcadeAchivementScene::scene);
     linkIfEmpty(links.purgeArcadeSession, &ArcadeSessionManager::purgeArcadeSessionManager);
 }

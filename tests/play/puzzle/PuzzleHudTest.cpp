@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/SceneFactories.h"
 #include "model/PlayInfo.h"
 #include "play/PuzzleSceneBridge.h"
 #include "play/SagaFrameLayer.h"
@@ -159,4 +160,19 @@ TEST_F(PuzzleHud, BridgeLivesUntilPurgedAndIsQuietWithoutAFrame) {
     EXPECT_EQ(fresh->getScene(), nullptr);
     EXPECT_EQ(fresh->getGameLayer(), nullptr);
     EXPECT_EQ(fresh->getFrameLayer(), nullptr);
+}
+
+TEST_F(PuzzleHud, ShutDownPurgesTheBridge) {
+    SceneFactories::reset();
+    SceneFactories::linkModes();
+    const SceneFactories::Purge purge = SceneFactories::get().purgePuzzleBridge;
+    ASSERT_TRUE(purge);
+    PuzzleSceneBridge* bridge = PuzzleSceneBridge::sharedInstance();
+    SagaFrameLayer* frame = addFrame(makeLevel(0, 0));
+    bridge->setFrameLayer(frame);
+    purge();
+    PuzzleSceneBridge* fresh = PuzzleSceneBridge::sharedInstance();
+    EXPECT_EQ(fresh->getFrameLayer(), nullptr);
+    EXPECT_EQ(fresh->getReferenceCount(), 1u);
+    SceneFactories::reset();
 }

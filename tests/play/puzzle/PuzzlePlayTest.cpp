@@ -8,6 +8,7 @@
 #include "labels/Label.h"
 #include "particles/ParticleSystem.h"
 #include "services/AssetsHelper.h"
+#include "services/StatisticsData.h"
 
 using namespace fennel2d;
 
@@ -280,3 +281,31 @@ TEST_P(PuzzleGame, ScriptedPlayerRunsAGeneratedLevelToItsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GeneratedLevels, PuzzleGame, ::testing::Values(1, 50, 120, 333));
+
+TEST_F(PuzzlePlayTest, AShotFliesSlidesInAndClearsItsRun) {
+    startPuzzle(901);
+    framesUntil([&] { return !game->getIsRollIn(); }, 200);
+    game->stopSagaRollDriver("path1");
+    game->unschedule(schedule_selector(MarblePlayCore::checkStar));
+    ASSERT_NE(game->currentBall, nullptr);
+    const int colour = game->currentBall->type;
+    const int other = colour == 2 ? 5 : 2;
+    setPuzzleChain("path1", {{100, other}, {200, colour}, {224, colour}, {300, other}});
+    Ball* target = game->chain("path1")->at(2);
+    game->rotateShooter(target->mX, target->mY);
+    game->shoot(target->mX, target->mY);
+    ASSERT_EQ(game->shotBalls->size(), 1u);
+    // A second lift within the 0.1 s lock is refused; after it one is taken.
+    runFor(0.05f);
+    game->shoot(target->mX, target->mY);
+    EXPECT_EQ(game->shotBalls->size() + game->chain("path1")->size(), 5u);
+    framesUntil([&] { return game->chain("path1")->size() <= 2; }, 300);
+    EXPECT_EQ(game->chain("path1")->size(), 2u);
+    EXPECT_EQ(game->score, 0);  // the jump score is still flying
+    framesUntil([&] { return game->score > 0; }, 400);
+    EXPECT_EQ(game->score, 60);
+    runFor(0.6f);
+    EXPECT_EQ(game->getFrameLayer()->getLbScore()->getString(), "60");
+    EXPECT_EQ(game->getStatisticsData()->shootBubbleCount, 1);
+    EXPECT_EQ(game->getStatisticsData()->clearBubbleCount, 3);
+}
