@@ -1,6 +1,7 @@
 #include "app/SceneFactories.h"
 #include "modes/adventure/AdventureScene.h"
 #include "modes/adventure/AdventureWorldSelectScene.h"
+#include "modes/puzzle/WorldSelectScene.h"
 #include "play/AdventureSceneBridge.h"
 
 namespace {
@@ -15,4 +16,5 @@ void SceneFactories::linkModes() {
     linkIfEmpty(links.adventureGame, &AdventureScene::scene);
     linkIfEmpty(links.adventureWorlds, &AdventureWorldSelectScene::scene);
     linkIfEmpty(links.purgeAdventureBridge, &AdventureSceneBridge::purge);
+    linkIfEmpty(links.puzzleWorlds, &WorldSelectScene::scene);
 }

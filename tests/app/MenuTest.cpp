@@ -349,7 +349,7 @@ TEST_F(MenuHarness, ButtonsOfScreensNotThereStayInert) {
     ASSERT_TRUE(toMenu());
     MenuScene* menu = screen<MenuScene>();
     m_audio->clearCalls();
-    for (int tag : {1001, 1002, 1003}) {
+    for (int tag : {1001, 1003}) {
         Node* item = menu->getMenu()->getChildByTag(tag);
         const Vec2 where = item->getPosition();
         tap(item);
