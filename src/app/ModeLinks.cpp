@@ -1,6 +1,8 @@
 #include "app/SceneFactories.h"
 #include "modes/adventure/AdventureScene.h"
 #include "modes/adventure/AdventureWorldSelectScene.h"
+#include "modes/arcade/ArcadeAchivementScene.h"
+#include "modes/arcade/ArcadeSessionManager.h"
 #include "modes/puzzle/WorldSelectScene.h"
 #include "play/AdventureSceneBridge.h"
 
@@ -16,5 +18,7 @@ void SceneFactories::linkModes() {
     linkIfEmpty(links.adventureGame, &AdventureScene::scene);
     linkIfEmpty(links.adventureWorlds, &AdventureWorldSelectScene::scene);
     linkIfEmpty(links.purgeAdventureBridge, &AdventureSceneBridge::purge);
+    linkIfEmpty(links.arcadeRecords, &ArcadeAchivementScene::scene);
+    linkIfEmpty(links.purgeArcadeSession, &ArcadeSessionManager::purgeArcadeSessionManager);
     linkIfEmpty(links.puzzleWorlds, &WorldSelectScene::scene);
 }
