@@ -25,17 +25,22 @@ class PuzzleGrid : public PuzzleSelectHarness {};
 
 TEST_F(PuzzleGrid, OpenLevelsComeFromTheSeasonsOwnProgress) {
     struct Case {
-        int season;
-        int stored;  // "max_puzzle_level_<season>", 0 for none
+        int storedSeason;  // "current_season"
+        int season;        // the season shown
+        int stored;        // "max_puzzle_level_<season>", 0 for none
         size_t open;
     };
-    const Case cases[] = {{2, 0, 1}, {1, 27, 27}, {5, 100, 100}, {3, 250, 100}, {4, -3, 1}};
+    // A damaged stored season or level count stays within the five seasons
+    // and the hundred levels.
+    const Case cases[] = {{2, 2, 0, 1},   {1, 1, 27, 27}, {5, 5, 100, 100}, {3, 3, 250, 100},
+                          {4, 4, -3, 1},  {9, 5, 0, 1},   {0, 1, 0, 60}};
     ASSERT_TRUE(toMenu());
-    setPuzzleMaxLevel(1, 60);  // another season's progress
     for (const Case& c : cases) {
-        SCOPED_TRACE("season " + std::to_string(c.season) + ", stored " + std::to_string(c.stored));
+        SCOPED_TRACE("season " + std::to_string(c.storedSeason) + ", stored " + std::to_string(c.stored));
+        for (int season = 1; season <= 5; ++season) setPuzzleMaxLevel(season, 1);
+        setPuzzleMaxLevel(1, 60);  // another season's progress, unless season 1 is shown
         if (c.stored != 0) setPuzzleMaxLevel(c.season, c.stored);
-        GameConfig::setCurrentSeason(c.season);
+        GameConfig::setCurrentSeason(c.storedSeason);
         Scene* scene = LevelScene::scene();
         auto* grid = dynamic_cast<LevelScene*>(scene->getChildren().at(0));
         ASSERT_NE(grid, nullptr);
@@ -45,7 +50,6 @@ TEST_F(PuzzleGrid, OpenLevelsComeFromTheSeasonsOwnProgress) {
         for (size_t i = 0; i < c.open; ++i) EXPECT_EQ(grid->getLevelSprites()[i]->getTag(), int(i + 1));
         EXPECT_EQ(labelTexts(grid->getPagesLayer()).size(), c.open);
         AutoreleasePool::getInstance()->clear();
-        setPuzzleMaxLevel(1, 60);
     }
 }
 
