@@ -5,6 +5,7 @@
 #include "modes/arcade/ArcadeSessionManager.h"
 #include "modes/puzzle/WorldSelectScene.h"
 #include "play/AdventureSceneBridge.h"
+#include "play/PuzzleSceneBridge.h"
 
 namespace {
 template <typename T, typename V>
@@ -18,6 +19,7 @@ void SceneFactories::linkModes() {
     linkIfEmpty(links.adventureGame, &AdventureScene::scene);
     linkIfEmpty(links.adventureWorlds, &AdventureWorldSelectScene::scene);
     linkIfEmpty(links.purgeAdventureBridge, &AdventureSceneBridge::purge);
+    linkIfEmpty(links.purgePuzzleBridge, &PuzzleSceneBridge::purge);
     linkIfEmpty(links.arcadeRecords, &ArcadeAchivementScene::scene);
     linkIfEmpty(links.purgeArcadeSession, &ArcadeSessionManager::purgeArcadeSessionManager);
     linkIfEmpty(links.puzzleWorlds, &WorldSelectScene::scene);

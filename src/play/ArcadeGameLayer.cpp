@@ -84,20 +84,24 @@ ArcadeGameLayer* ArcadeGameLayer::create(Level* level) {
         return nullptr;
     }
     layer->autorelease();
-    layer->allScore = GameConfig::getArcadeCurrentScore();
+    layer->initArcade(level);
+    return layer;
+}
+
+void ArcadeGameLayer::initArcade(Level* lv) {
+    allScore = GameConfig::getArcadeCurrentScore();
     if (!GameConfig::getArcadeSession().empty()) {
-        layer->savedChainByPath = ArcadeSessionManager::sharedArcadeSessionManager()->loadBalls();
-        auto it = layer->savedChainByPath.find(PATH_ONE);
-        if (it != layer->savedChainByPath.end() && it->second) {
+        savedChainByPath = ArcadeSessionManager::sharedArcadeSessionManager()->loadBalls();
+        auto it = savedChainByPath.find(PATH_ONE);
+        if (it != savedChainByPath.end() && it->second) {
             // Held for the roll-in, so that the manager letting go of its
             // arrays cannot leave the layer reading a freed one.
-            layer->savedPathOne = it->second;
-            layer->savedPathOne->retain();
-            layer->m_isRestoring = true;
+            savedPathOne = it->second;
+            savedPathOne->retain();
+            m_isRestoring = true;
         }
     }
-    layer->initWithLevel(level);
-    return layer;
+    initWithLevel(lv);
 }
 
 ArcadeGameLayer::~ArcadeGameLayer() {

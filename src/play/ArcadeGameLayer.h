@@ -50,6 +50,8 @@ public:
 
 protected:
     ArcadeGameLayer();
+    // Reads the run's scores and the saved run, then sets the level up.
+    void initArcade(Level* level);
 
     void scheduleTicks() override;
     Ball* entryBall(const std::string& pathName, int chainCount) override;

@@ -349,7 +349,7 @@ void MarblePlayCore::initFrameLayer() {
         Sprite* s = Sprite::createWithSpriteFrameName("star_black.png");
         if (!s) return s;
         s->setPosition(static_cast<float>(x), static_cast<float>(Layout::SECOND_STAR_BLACK_Y));
-        addChild(s, 25);
+        addChild(s, rules.zStarSlot);
         return s;
     };
     if (!rules.hasMapStars) return;
@@ -1764,7 +1764,7 @@ void MarblePlayCore::placeStar(int k) {
     const Vec2 target = centreFromTopLeft(point, star->getContentSize());
     star->setPosition(Layout::HALF_WIDTH, Layout::HALF_HEIGHT);
     star->setScale(3);
-    addChild(star, 28, k);
+    addChild(star, rules.zMapStar, k);
     star->runAction(ScaleTo::create(0.8f, 1));
     star->runAction(Sequence::create(MoveTo::create(0.7f, target), CallFuncN::create([this, k](Node* n) {
                                          if (k == 1) firstStarMoveFinished(n);

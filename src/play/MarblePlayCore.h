@@ -54,6 +54,8 @@ struct MarbleRules {
     int zExplode = 27;             // a cleared ball explodes at this z (-1 keeps its own)
     int zParticles = 27;
     int zEntrance = 23;
+    int zStarSlot = 25;            // the HUD star slots
+    int zMapStar = 28;
     bool hasMapStars = true;
     bool hasArrowSkill = true;
     bool hasLimits = true;

@@ -15,6 +15,13 @@ MarbleRules PuzzleGameLayer::puzzleRules() {
     r.zNpc = 20;
     r.zParticles = 25;
     r.zEntrance = 25;
+    r.zExplode = 25;
+    r.zStarSlot = 6;
+    r.zMapStar = 26;
+    r.zLaserWord = 25;
+    r.zScorePopup = 25;
+    r.zWord = 27;
+    r.zPraise = 30;
     r.recoilInterval = 0.02f;
     r.logName = "[PuzzleGameLayer]";
     return r;
