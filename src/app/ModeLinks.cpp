@@ -4,6 +4,7 @@
 #include "modes/puzzle/PuzzleScene.h"
 #include "modes/arcade/ArcadeAchivementScene.h"
 #include "modes/arcade/ArcadeSessionManager.h"
+#include "modes/puzzle/WorldSelectScene.h"
 #include "play/AdventureSceneBridge.h"
 #include "play/PuzzleSceneBridge.h"
 
@@ -23,4 +24,5 @@ void SceneFactories::linkModes() {
     linkIfEmpty(links.purgePuzzleBridge, &PuzzleSceneBridge::purge);
     linkIfEmpty(links.arcadeRecords, &ArcadeAchivementScene::scene);
     linkIfEmpty(links.purgeArcadeSession, &ArcadeSessionManager::purgeArcadeSessionManager);
+    linkIfEmpty(links.puzzleWorlds, &WorldSelectScene::scene);
 }
