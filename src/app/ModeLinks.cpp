@@ -3,6 +3,7 @@
 #include "modes/adventure/AdventureWorldSelectScene.h"
 #include "modes/arcade/ArcadeAchivementScene.h"
 #include "modes/arcade/ArcadeSessionManager.h"
+#include "modes/puzzle/WorldSelectScene.h"
 #include "play/AdventureSceneBridge.h"
 #include "play/PuzzleSceneBridge.h"
 
@@ -21,4 +22,5 @@ void SceneFactories::linkModes() {
     linkIfEmpty(links.purgePuzzleBridge, &PuzzleSceneBridge::purge);
     linkIfEmpty(links.arcadeRecords, &ArcadeAchivementScene::scene);
     linkIfEmpty(links.purgeArcadeSession, &ArcadeSessionManager::purgeArcadeSessionManager);
+    linkIfEmpty(links.puzzleWorlds, &WorldSelectScene::scene);
 }

@@ -352,7 +352,7 @@ TEST_F(MenuHarness, ButtonsOfScreensNotThereStayInert) {
     m_audio->clearCalls();
     // Arcade with a saved run resumes the arcade game, which is not there yet.
     GameConfig::setArcadeSession("{\"level_id\":2}");
-    for (int tag : {1001, 1002, 1003}) {
+    for (int tag : {1001, 1003}) {
         Node* item = menu->getMenu()->getChildByTag(tag);
         const Vec2 where = item->getPosition();
         tap(item);
