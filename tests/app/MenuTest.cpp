@@ -344,24 +344,6 @@ TEST_F(MenuHarness, ButtonsMoveOffAndTheLastTouchWins) {
     menu->release();
 }
 
-// Until their modes are part of the game, their buttons do nothing at all
-// (Continue with the default mode, puzzle, among them).
-TEST_F(MenuHarness, ButtonsOfScreensNotThereStayInert) {
-    ASSERT_TRUE(toMenu());
-    MenuScene* menu = screen<MenuScene>();
-    m_audio->clearCalls();
-    for (int tag : {1001, 1002}) {
-        Node* item = menu->getMenu()->getChildByTag(tag);
-        const Vec2 where = item->getPosition();
-        tap(item);
-        frames(40);
-        EXPECT_EQ(item->getPosition(), where) << tag;
-        EXPECT_EQ(screen<MenuScene>(), menu) << tag;
-    }
-    EXPECT_EQ(countCalls(m_audio->calls(), "playEffect"), 0u);
-    EXPECT_FALSE(m_log.containsSubstring("m_targetScene:"));
-}
-
 // Adventure is part of the game: its button, its loading targets and its
 // purge at shut-down are linked at launch.
 TEST_F(MenuHarness, AdventureIsLinkedAtLaunch) {

@@ -4,6 +4,7 @@
 
 #include "actions/ActionInstant.h"
 #include "actions/ActionInterval.h"
+#include "app/ImageItems.h"
 #include "app/LoadingScene.h"
 #include "app/TargetScenes.h"
 #include "base/Clock.h"
@@ -13,8 +14,9 @@
 #include "labels/Label.h"
 #include "model/Level.h"
 #include "model/LevelFactory.h"
-#include "modes/ModeSceneParts.h"
+#include "modes/SceneDialogs.h"
 #include "modes/adventure/AdventureGameLayerPlay.h"
+#include "particles/ParticleSystem.h"
 #include "play/AdventureSceneBridge.h"
 #include "play/AdventureStatistics.h"
 #include "services/AchivementManager.h"
@@ -31,18 +33,20 @@
 #include "services/TextFactory.h"
 #include "services/U.h"
 #include "sprites/Sprite.h"
+#include "sprites/SpriteFrameCache.h"
+#include "sprites/TextureCache.h"
 #include "transitions/Transitions.h"
 #include "ui/Menu.h"
 #include "ui/MenuItemSprite.h"
 
 using namespace fennel2d;
+using SceneDialogs::button;
+using SceneDialogs::fontLabel;
+using SceneDialogs::frameSprite;
+using SceneDialogs::levelLabelText;
+using SceneDialogs::popIn;
 
 namespace {
-
-using ModeSceneParts::button;
-using ModeSceneParts::fontLabel;
-using ModeSceneParts::frameSprite;
-using ModeSceneParts::popIn;
 
 const int LAST_LEVEL = 300;
 
@@ -51,14 +55,6 @@ AdventureScene::PlayFactory& playFactory() {
     return factory;
 }
 
-
-std::string levelLabelText(int id) {
-    const int season = Season::getSeasonId(id);
-    char text[100];
-    std::snprintf(text, sizeof text, "%s %d-%d", TextFactory::sharedInstance()->get("level_label"), season,
-                  id - Season::getBaseNumber(season));
-    return text;
-}
 
 } // namespace
 
@@ -144,6 +140,7 @@ bool AdventureScene::init() {
     initLevelClearedLayer();
     initLevelFailedLayer();
     initRatemeLayer();
+    m_starReveal.reset(new SceneDialogs::StarReveal(clearedLayer, [this]() { countTotalScore(); }));
 
     addChild(gameLayer, 1);
     schedule(schedule_selector(AdventureScene::step), 0.2f);
@@ -475,12 +472,12 @@ void AdventureScene::menuReplayCallback(Ref*) {
 
 void AdventureScene::menuSoundCallback(Ref* sender) {
     if (m_sceneState == STATE_PLAYING) return;
-    ModeSceneParts::toggleSound(dynamic_cast<MenuItemSprite*>(sender));
+    SceneDialogs::toggleSound(dynamic_cast<MenuItemSprite*>(sender));
 }
 
 void AdventureScene::menuMusicCallback(Ref* sender) {
     if (m_sceneState == STATE_PLAYING) return;
-    ModeSceneParts::toggleMusic(dynamic_cast<MenuItemSprite*>(sender));
+    SceneDialogs::toggleMusic(dynamic_cast<MenuItemSprite*>(sender));
 }
 
 void AdventureScene::menuNextLevelCallback(Ref*) {
@@ -489,7 +486,7 @@ void AdventureScene::menuNextLevelCallback(Ref*) {
     if (id < LAST_LEVEL) GameConfig::setAdventureCurrentLevel(id + 1);
     AdventureSceneBridge::sharedInstance()->setBarPercentage();
     // The finished level's map pictures are not needed by the next one.
-    if (id != 1) ModeSceneParts::dropLevelPictures(MODE_ADVENTURE, id);
+    if (id != 1) SceneDialogs::dropLevelPictures(MODE_ADVENTURE, id);
     Director::getInstance()->replaceScene(TransitionFade::create(0.1f, AdventureScene::scene()));
 }
 
@@ -513,12 +510,8 @@ void AdventureScene::onTouchMoved(Touch* touch, Event*) {
 }
 
 void AdventureScene::onTouchEnded(Touch* touch, Event*) {
-    const Vec2 at = touch->getLocation();
-    const int ix = int(at.x);
-    const int iy = int(at.y);
-    if (m_sceneState == STATE_PLAYING && m_play->isClickShooterBottom(ix, iy)) m_play->swapBall();
-    if (m_sceneState == STATE_PLAYING) m_play->clickOtherShooter(ix, iy);
-    if (m_sceneState == STATE_PLAYING && !m_play->isClickShooterBottom(ix, iy)) m_play->shoot(at.x, at.y);
+    SceneDialogs::routeTouchEnd(
+        m_play.get(), [this]() { return m_sceneState == STATE_PLAYING; }, touch->getLocation());
 }
 
 void AdventureScene::onKeyReleased(int keyCode) {
@@ -559,13 +552,7 @@ void AdventureScene::levelClearedCallback(Node*) {
     if (unsigned(total) > best) m_isNewHighScore = true;
     // Started once the best is known: with nothing to reveal the marker
     // comes at once instead of after the last star.
-    if (stars >= 1 && (isRevealed(1) || isRevealed(2) || isRevealed(3))) {
-        if (isRevealed(1)) showStar(starStart(1), [this](Node* n) { showSecondStarCallback(n); });
-        else if (isRevealed(2)) showStar(starStart(2), [this](Node* n) { showThirdStarCallback(n); });
-        else showStar(starStart(3), [this](Node* n) { showThirdStarEndCallback(n); });
-    } else {
-        endStarReveal();
-    }
+    m_starReveal->start(revealStarMap);
 
     records->save(mode, id, Record::make(stars, total));
     GameConfig::setAdventureCurrentLevel(id);
@@ -582,65 +569,8 @@ void AdventureScene::levelClearedCallback(Node*) {
     }
 }
 
-bool AdventureScene::isRevealed(int star) const {
-    auto it = revealStarMap.find(star);
-    return it != revealStarMap.end() && it->second;
-}
-
-Vec2 AdventureScene::starStart(int star) const {
-    const float offset = float(Layout::LEVEL_CLEARD_STAR_OFFSET);
-    Node* slot = clearedLayer->getChildByTag(TAG_STAR_SLOT + star);
-    return slot->getPosition() - Vec2(offset, offset);
-}
-
-void AdventureScene::showStar(const Vec2& position, const std::function<void(Node*)>& callback) {
-    const float offset = float(Layout::LEVEL_CLEARD_STAR_OFFSET);
-    Sprite* star = frameSprite("large_star.png");
-    star->setName("RevealedStar");
-    star->setPosition(position);
-    star->setScale(3.0f);
-    clearedLayer->addChild(star, 2);
-    star->runAction(Spawn::create(ScaleTo::create(0.7f, 1.0f),
-                                  Sequence::create(MoveBy::create(0.7f, Vec2(offset, offset)),
-                                                   CallFuncN::create(callback), nullptr),
-                                  nullptr));
-}
-
-void AdventureScene::showSecondStarCallback(Node* node) {
-    if (isRevealed(2)) {
-        showStarExploading(node->getPosition());
-        showStar(starStart(2), [this](Node* n) { showThirdStarCallback(n); });
-    } else if (isRevealed(3)) {
-        showStar(starStart(3), [this](Node* n) { showThirdStarEndCallback(n); });
-    } else {
-        endStarReveal();
-    }
-}
-
-void AdventureScene::showThirdStarCallback(Node* node) {
-    if (isRevealed(3)) {
-        showStarExploading(node->getPosition());
-        showStar(starStart(3), [this](Node* n) { showThirdStarEndCallback(n); });
-    } else {
-        endStarReveal();
-    }
-}
-
-void AdventureScene::showThirdStarEndCallback(Node* node) {
-    showStarExploading(node->getPosition());
-    endStarReveal();
-}
-
-void AdventureScene::endStarReveal() {
-    countTotalScore();
-    revealStarMap.clear();
-}
-
-void AdventureScene::showStarExploading(const Vec2& position) {
-    ModeSceneParts::showStarBurst(clearedLayer, position, 1);
-}
-
 void AdventureScene::countTotalScore() {
+    revealStarMap.clear();
     if (!m_isNewHighScore) return;
     const float offset = float(Layout::LEVEL_CLEARD_STAR_OFFSET);
     Node* marker = clearedLayer->getChildByTag(TAG_NEW_HIGHSCORE);
@@ -655,7 +585,7 @@ void AdventureScene::countTotalScore() {
                                     nullptr));
 }
 
-void AdventureScene::showHighScoreCallback(Node* node) { showStarExploading(node->getPosition()); }
+void AdventureScene::showHighScoreCallback(Node* node) { m_starReveal->burst(node->getPosition()); }
 
 void AdventureScene::levelFailedCallback(Node*) {
     maskLayer->setVisible(true);

@@ -16,7 +16,7 @@
 #include "labels/Label.h"
 #include "model/Level.h"
 #include "model/LevelFactory.h"
-#include "modes/ModeSceneParts.h"
+#include "modes/SceneDialogs.h"
 #include "modes/arcade/ArcadeGameLayerPlay.h"
 #include "modes/arcade/ArcadeSessionManager.h"
 #include "particles/ParticleSystem.h"
@@ -42,10 +42,10 @@
 #include "ui/MenuItemSprite.h"
 
 using namespace fennel2d;
-using ModeSceneParts::button;
-using ModeSceneParts::fontLabel;
-using ModeSceneParts::frameSprite;
-using ModeSceneParts::popIn;
+using SceneDialogs::button;
+using SceneDialogs::fontLabel;
+using SceneDialogs::frameSprite;
+using SceneDialogs::popIn;
 
 namespace {
 
@@ -461,12 +461,12 @@ void ArcadeScene::menuRankCallback(Ref*) {
 
 void ArcadeScene::menuSoundCallback(Ref* sender) {
     if (m_sceneState == STATE_PLAYING) return;
-    ModeSceneParts::toggleSound(dynamic_cast<MenuItemSprite*>(sender));
+    SceneDialogs::toggleSound(dynamic_cast<MenuItemSprite*>(sender));
 }
 
 void ArcadeScene::menuMusicCallback(Ref* sender) {
     if (m_sceneState == STATE_PLAYING) return;
-    ModeSceneParts::toggleMusic(dynamic_cast<MenuItemSprite*>(sender));
+    SceneDialogs::toggleMusic(dynamic_cast<MenuItemSprite*>(sender));
 }
 
 void ArcadeScene::menuReplayCallback(Ref*) {
@@ -563,7 +563,7 @@ void ArcadeScene::goToNextLevel(Node*) {
     levelUpLayer->setVisible(false);
     levelUpLayer->removeFromParent();
     const int id = level->getId();
-    if (id != 1) ModeSceneParts::dropLevelPictures(MODE_ARCADE, id);
+    if (id != 1) SceneDialogs::dropLevelPictures(MODE_ARCADE, id);
     Director::getInstance()->replaceScene(TransitionFade::create(1.0f, ArcadeScene::scene()));
 }
 
@@ -681,5 +681,5 @@ void ArcadeScene::countTotalScore() {
 void ArcadeScene::showHighScoreCallback(Node* node) { showStarExploading(node->getPosition()); }
 
 void ArcadeScene::showStarExploading(const Vec2& position) {
-    ModeSceneParts::showStarBurst(failedLayer, position, 1);
+    SceneDialogs::starBurst(failedLayer, position, 1);
 }
