@@ -1,7 +1,12 @@
 #include "app/SceneFactories.h"
 #include "modes/adventure/AdventureScene.h"
 #include "modes/adventure/AdventureWorldSelectScene.h"
+#include "modes/puzzle/PuzzleScene.h"
+#include "modes/arcade/ArcadeAchivementScene.h"
+#include "modes/arcade/ArcadeSessionManager.h"
+#include "modes/puzzle/WorldSelectScene.h"
 #include "play/AdventureSceneBridge.h"
+#include "play/PuzzleSceneBridge.h"
 
 namespace {
 template <typename T, typename V>
@@ -15,4 +20,9 @@ void SceneFactories::linkModes() {
     linkIfEmpty(links.adventureGame, &AdventureScene::scene);
     linkIfEmpty(links.adventureWorlds, &AdventureWorldSelectScene::scene);
     linkIfEmpty(links.purgeAdventureBridge, &AdventureSceneBridge::purge);
+    linkIfEmpty(links.puzzleGame, &PuzzleScene::scene);
+    linkIfEmpty(links.purgePuzzleBridge, &PuzzleSceneBridge::purge);
+    linkIfEmpty(links.arcadeRecords, &ArcadeAchivementScene::scene);
+    linkIfEmpty(links.purgeArcadeSession, &ArcadeSessionManager::purgeArcadeSessionManager);
+    linkIfEmpty(links.puzzleWorlds, &WorldSelectScene::scene);
 }
