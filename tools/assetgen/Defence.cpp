@@ -713,22 +713,23 @@ bool writePictures(const std::string& out) {
     const char* tips[5] = {"Wave incoming!", "Final wave!", "Victory!", "Not enough money", "Core lost!"};
     for (int i = 0; i < 5; ++i)
         ok &= writePng(out + fmt("/Tip/tip%d.png", i), textPicture(460, 100, tips[i], {1, 1, 0.85}, i == 4 ? RGB{0.9, 0.2, 0.1} : orange, 54, false));
-    ok &= writePng(out + "/UI/money.png", draw(220, 34, [](cairo_t* cr) {
-                       roundRect(cr, 1, 1, 218, 32, 14);
+    // The HUD labels sit at x 160 (money) and 140 (core) of these plates.
+    ok &= writePng(out + "/UI/money.png", draw(190, 34, [](cairo_t* cr) {
+                       roundRect(cr, 1, 1, 188, 32, 14);
                        cairo_set_source_rgba(cr, 0.05, 0.08, 0.15, 0.75);
                        cairo_fill(cr);
                        setRGB(cr, {1.0, 0.8, 0.2});
                        cairo_arc(cr, 30, 17, 12, 0, 2 * PI);
                        cairo_fill(cr);
                        outlinedText(cr, "$", 30, 17, 18, {0.6, 0.4, 0.0}, {0.5, 0.3, 0.0}, {0, 0, 0}, 0);
-                       outlinedText(cr, "Money", 80, 17, 18, {1, 1, 1}, {0.8, 0.8, 0.8}, {0, 0, 0}, 2);
+                       outlinedText(cr, "Money", 78, 17, 18, {1, 1, 1}, {0.8, 0.8, 0.8}, {0, 0, 0}, 2);
                    }));
-    ok &= writePng(out + "/UI/core.png", draw(200, 34, [](cairo_t* cr) {
-                       roundRect(cr, 1, 1, 198, 32, 14);
+    ok &= writePng(out + "/UI/core.png", draw(170, 34, [](cairo_t* cr) {
+                       roundRect(cr, 1, 1, 168, 32, 14);
                        cairo_set_source_rgba(cr, 0.05, 0.08, 0.15, 0.75);
                        cairo_fill(cr);
                        glow(cr, 28, 17, 16, {1.0, 0.3, 0.5}, 1.0);
-                       outlinedText(cr, "Core", 78, 17, 18, {1, 1, 1}, {0.8, 0.8, 0.8}, {0, 0, 0}, 2);
+                       outlinedText(cr, "Core", 72, 17, 18, {1, 1, 1}, {0.8, 0.8, 0.8}, {0, 0, 0}, 2);
                    }));
     auto roundButton = [](const std::function<void(cairo_t*)>& glyph) {
         return draw(60, 60, [&](cairo_t* cr) {
