@@ -94,6 +94,10 @@ void Entity::SetSpriteSize(const Size& size) {
 
 void Entity::BindAnimation(const std::string& prefix, int frames, float interval, const Size& size) {
     Animation* animation = Animation::create();
+    if (frames > MAX_FRAMES) {
+        log("[Entity] animation %s: %d frames cut to %d", prefix.c_str(), frames, MAX_FRAMES);
+        frames = MAX_FRAMES;
+    }
     for (int i = 0; i < frames; ++i) {
         std::string file = prefix + std::to_string(i) + ".png";
         animation->addSpriteFrame(SpriteFrame::create(file, Rect(0, 0, size.width, size.height)));

@@ -45,7 +45,9 @@ public:
     void BindSprite(const std::string& file);
     void SetSpriteSize(const fennel2d::Size& size);
     // Frames "<prefix><i>.png" for i in 0..frames-1, each cut to (0, 0, size);
-    // one pass of `interval` seconds a frame.
+    // one pass of `interval` seconds a frame. Counts come from the tables, so
+    // a damaged count is cut to MAX_FRAMES (logged) instead of stalling the game.
+    static constexpr int MAX_FRAMES = 100;
     void BindAnimation(const std::string& prefix, int frames, float interval, const fennel2d::Size& size);
     // Once: the sprite runs one pass and then leaves the entity; otherwise it
     // repeats forever.

@@ -317,3 +317,20 @@ TEST_F(DefenceTest, AMapWithoutItsRequiredGroupsOrPositionsStillPlays) {
     EXPECT_TRUE(layer->isWin());
     EXPECT_EQ(DataManager::hp_current, 3);
 }
+
+TEST_F(DefenceTest, DamagedRowsOfAKnownMonsterStillSpawnItSafely) {
+    m_missingExpected = true;  // the frame pictures past the real ones are looked for
+    put("Info/monster_file.json",
+        "{\"small_mouse\": [\"x\", \"40\", \"40\", \"2000000000\", \"-5\", \"0\", \"28\", \"Monster/small_mouse0.png\","
+        " \"Monster/small_mouse\", \"Monster/hp.png\", \"Monster/hp_frame.png\"]}");
+    put("Info/monster.json", "{\"small_mouse\": [105, 0]}");
+    start();
+    layer->CreateMonster(5, 0);
+    ASSERT_EQ(layer->getMonsters().size(), 1u);
+    Monster* m = layer->getMonsters().at(0);
+    EXPECT_EQ(m->getAnimate()->getAnimation()->getFrames().size(), 4u);  // only the pictures that exist
+    EXPECT_TRUE(m_log.containsSubstring("2000000000 frames cut to 100"));
+    EXPECT_EQ(m->GetHpMax(), 1);
+    frames(10);
+    EXPECT_NE(m->getPosition(), layer->getPath(0).at(0)->toPoint());
+}
