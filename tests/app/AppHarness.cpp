@@ -90,6 +90,9 @@ void AppHarness::launch() {
     m_app = new AppDelegate();
     m_app->initGLContextAttrs();
     ASSERT_TRUE(m_app->applicationDidFinishLaunching());
+    // Launch seeds the draws from the clock; a fixed seed makes every game a
+    // test plays the same one, run after run.
+    std::srand(1);
 }
 
 void AppHarness::frames(int n) { Director::getInstance()->runFrames(n); }

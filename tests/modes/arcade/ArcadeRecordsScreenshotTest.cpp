@@ -1,54 +1,19 @@
 // The records screen drawn offscreen by the SDL renderer: every row of the
 // first page and every button must change the pixels where it stands.
-#include <algorithm>
-#include <cstdlib>
-#include <memory>
 
 #include "app/AppHarness.h"
 #include "app/MenuScene.h"
 #include "labels/Label.h"
 #include "modes/arcade/ArcadeAchivementScene.h"
-#include "render/sdl/SdlRenderer.h"
+#include "support/ScreenShots.h"
 #include "services/GameConfig.h"
 #include "ui/Menu.h"
 #include "ui/MenuItemSprite.h"
 
 using namespace fennel2d;
 
-namespace {
-
-struct Frame {
-    std::vector<uint8_t> rgba;
-    int width = 0, height = 0;
-};
-
-Frame drawFrame(SdlRenderer& renderer) {
-    Director::getInstance()->stepFrame();
-    Frame f;
-    EXPECT_TRUE(renderer.readPixels(f.rgba, f.width, f.height));
-    return f;
-}
-
-// Share of the pixels inside a design-unit rectangle that differ between two frames.
-double changedShare(const Frame& a, const Frame& b, const Rect& design) {
-    const float scale = float(a.width) / 640.0f;
-    const int x0 = std::max(0, int(design.getMinX() * scale)), x1 = std::min(a.width, int(design.getMaxX() * scale));
-    const int y0 = std::max(0, int((1136 - design.getMaxY()) * scale));
-    const int y1 = std::min(a.height, int((1136 - design.getMinY()) * scale));
-    int changed = 0, total = 0;
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            const size_t i = (size_t(y) * size_t(a.width) + size_t(x)) * 4;
-            int diff = 0;
-            for (int c = 0; c < 3; ++c) diff += std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c]));
-            changed += diff > 24;
-            ++total;
-        }
-    }
-    return total ? double(changed) / total : 0.0;
-}
-
-} // namespace
+using screen_shots::Frame;
+using screen_shots::Shots;
 
 TEST_F(MenuHarness, ArcadeRecordsRowsAndButtonsAreDrawn) {
     GameConfig::setArcadeAchivement("[{\"level\":48,\"score\":987654},{\"level\":7,\"score\":120}]");
@@ -59,12 +24,11 @@ TEST_F(MenuHarness, ArcadeRecordsRowsAndButtonsAreDrawn) {
     ASSERT_NE(records, nullptr);
     frames(32);
 
-    std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createOffscreen(320, 568);
-    ASSERT_NE(renderer, nullptr);
-    Director::getInstance()->setRenderer(renderer.get());
-    const Frame full = drawFrame(*renderer);
+    Shots shots;
+    ASSERT_TRUE(shots.ok());
+    const Frame full = shots.draw();
     records->getPagesLayer()->setVisible(false);
-    const Frame noRows = drawFrame(*renderer);
+    const Frame noRows = shots.draw();
     records->getPagesLayer()->setVisible(true);
     std::vector<Node*> menus;
     for (Layer* half : {records->getContentLayer(), records->getBackLayer()}) {
@@ -74,9 +38,8 @@ TEST_F(MenuHarness, ArcadeRecordsRowsAndButtonsAreDrawn) {
     }
     ASSERT_EQ(menus.size(), 2u);
     for (Node* menu : menus) menu->setVisible(false);
-    const Frame noButtons = drawFrame(*renderer);
+    const Frame noButtons = shots.draw();
     for (Node* menu : menus) menu->setVisible(true);
-    Director::getInstance()->setRenderer(&m_renderer);
     ASSERT_EQ(full.width, 320);
 
     // Every shown rank, level and score of the first page, and the medals.
@@ -87,16 +50,16 @@ TEST_F(MenuHarness, ArcadeRecordsRowsAndButtonsAreDrawn) {
         ASSERT_GT(box.size.width, 10);
         ASSERT_GT(box.size.height, 10);
         const Label* label = dynamic_cast<const Label*>(child);
-        EXPECT_GT(changedShare(full, noRows, box), 0.1)
+        EXPECT_GT(Shots::changed(full, noRows, box), 0.1)
             << (label ? label->getString() : std::string("medal")) << " at y " << child->getPositionY();
         ++checked;
     }
     EXPECT_EQ(checked, 30);  // 7 rank numbers, 3 medals, 10 levels, 10 scores
     for (MenuItemSprite* item : {records->getBackItem(), records->getPlayItem(), records->getMusicItem()}) {
         const Rect box = item->getBoundingBox();
-        EXPECT_GT(changedShare(full, noButtons, box), 0.2) << "button at x " << item->getPositionX();
+        EXPECT_GT(Shots::changed(full, noButtons, box), 0.2) << "button at x " << item->getPositionX();
     }
     // Below the list and between the buttons, hiding either changes nothing.
-    EXPECT_LT(changedShare(full, noRows, Rect(0, 0, 640, 130)), 0.01);
-    EXPECT_LT(changedShare(full, noButtons, Rect(0, 300, 640, 400)), 0.01);
+    EXPECT_LT(Shots::changed(full, noRows, Rect(0, 0, 640, 130)), 0.01);
+    EXPECT_LT(Shots::changed(full, noButtons, Rect(0, 300, 640, 400)), 0.01);
 }

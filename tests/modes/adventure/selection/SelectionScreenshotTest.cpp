@@ -1,13 +1,13 @@
 // Both selection screens drawn offscreen by the SDL renderer: what each
 // layer holds must change the pixels where it stands.
 #include "SelectionHarness.h"
-#include "SelectionShots.h"
+#include "support/ScreenShots.h"
 
 using namespace fennel2d;
 
-using selection_shots::around;
-using selection_shots::Frame;
-using selection_shots::Shots;
+using screen_shots::around;
+using screen_shots::Frame;
+using screen_shots::Shots;
 
 class SelectionScreenshot : public SelectionHarness {
 protected:

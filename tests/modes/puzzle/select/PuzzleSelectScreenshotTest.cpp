@@ -2,12 +2,12 @@
 // renderer: what each layer holds must change the pixels where it stands.
 #include "PuzzleSelectHarness.h"
 #include "labels/Label.h"
-#include "modes/adventure/selection/SelectionShots.h"
+#include "support/ScreenShots.h"
 
 using namespace fennel2d;
-using selection_shots::around;
-using selection_shots::Frame;
-using selection_shots::Shots;
+using screen_shots::around;
+using screen_shots::Frame;
+using screen_shots::Shots;
 
 class PuzzleSelectScreenshot : public PuzzleSelectHarness {
 protected:

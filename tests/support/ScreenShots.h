@@ -1,7 +1,7 @@
 #pragma once
-// Offscreen frames of the selection screens drawn by the SDL renderer, and
-// how much of a design-unit rectangle changed between two of them. With
-// VEXO_SCREENSHOT_DIR set the named frames are also saved there.
+// Offscreen frames of a screen drawn by the SDL renderer, and how much of a
+// design-unit rectangle changed between two of them. With VEXO_SCREENSHOT_DIR
+// set the named frames are also saved there.
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -14,7 +14,7 @@
 #include "nodes/Node.h"
 #include "render/sdl/SdlRenderer.h"
 
-namespace selection_shots {
+namespace screen_shots {
 
 struct Frame {
     std::vector<uint8_t> rgba;
@@ -23,10 +23,14 @@ struct Frame {
 
 class Shots {
 public:
-    Shots() : m_renderer(fennel2d::SdlRenderer::createOffscreen(320, 568)) {
+    // Draws through an offscreen renderer while alive, then gives the Director
+    // back the renderer it had.
+    Shots()
+        : m_previous(fennel2d::Director::getInstance()->getRenderer()),
+          m_renderer(fennel2d::SdlRenderer::createOffscreen(320, 568)) {
         if (m_renderer) fennel2d::Director::getInstance()->setRenderer(m_renderer.get());
     }
-    ~Shots() { fennel2d::Director::getInstance()->setRenderer(nullptr); }
+    ~Shots() { fennel2d::Director::getInstance()->setRenderer(m_previous); }
     bool ok() const { return m_renderer != nullptr; }
     Frame draw(const char* saveAs = nullptr) {
         fennel2d::Director::getInstance()->stepFrame();
@@ -56,6 +60,7 @@ public:
     }
 
 private:
+    fennel2d::Renderer* m_previous;
     std::unique_ptr<fennel2d::SdlRenderer> m_renderer;
 };
 
@@ -65,4 +70,4 @@ inline fennel2d::Rect around(fennel2d::Node* node) {
     return fennel2d::Rect(at.x - s.width / 2, at.y - s.height / 2, s.width, s.height);
 }
 
-} // namespace selection_shots
+} // namespace screen_shots
