@@ -1,4 +1,7 @@
 #include "app/SceneFactories.h"
+#include "games/extra/blocks/BlocksGame.h"
+#include "games/extra/chess/ChessGame.h"
+#include "games/extra/runner/RunnerGame.h"
 #include "modes/adventure/AdventureScene.h"
 #include "modes/adventure/AdventureWorldSelectScene.h"
 #include "play/AdventureSceneBridge.h"
@@ -15,4 +18,7 @@ void SceneFactories::linkModes() {
     linkIfEmpty(links.adventureGame, &AdventureScene::scene);
     linkIfEmpty(links.adventureWorlds, &AdventureWorldSelectScene::scene);
     linkIfEmpty(links.purgeAdventureBridge, &AdventureSceneBridge::purge);
+    linkIfEmpty(links.blocks, &blocks::GameScene::createScene);
+    linkIfEmpty(links.chess, &chess::SceneStart::scene);
+    linkIfEmpty(links.runner, &runner::GameMain::scene);
 }
