@@ -114,7 +114,7 @@ void MarblePlayCore::initWithLevel(Level* lv) {
         return;
     }
     addChild(ballBatchNode, 18);
-    particleBatchNode = ParticleBatchNode::createWithTexture(nullptr, 160);
+    particleBatchNode = ParticleBatchNode::createWithTexture(nullptr, rules.particleCapacity);
     addChild(particleBatchNode, rules.zParticles);
 
     schedule(schedule_selector(MarblePlayCore::ballRollIn), 0);
@@ -162,6 +162,10 @@ void MarblePlayCore::initWithLevel(Level* lv) {
         unscheduleAllCallbacks();
         return;
     }
+    scheduleTicks();
+}
+
+void MarblePlayCore::scheduleTicks() {
     schedule(schedule_selector(MarblePlayCore::runMapExitAnimation), 1.0f);
     schedule(schedule_selector(MarblePlayCore::attractPath), 0);
     schedule(schedule_selector(MarblePlayCore::cheackPushCollisionPath), 0);
@@ -169,7 +173,7 @@ void MarblePlayCore::initWithLevel(Level* lv) {
     schedule(schedule_selector(MarblePlayCore::goBackSomeStepsPath), rules.recoilInterval);
     schedule(schedule_selector(MarblePlayCore::collision), 0);
     schedule(schedule_selector(MarblePlayCore::checkStar), 0);
-    if (rules.hasLimits && level->getMaxTime() > 0)
+    if (level && rules.hasLimits && level->getMaxTime() > 0)
         schedule(schedule_selector(MarblePlayCore::gameTiming), 1.0f);
 }
 
@@ -261,7 +265,7 @@ void MarblePlayCore::initParticleEffect() {
     if (shootParticles[0]) shootParticles[0]->setTexture(TextureCache::getInstance()->addImage("effects/spark.png"));
     for (int t = 1; t <= 7; ++t) shootParticles[t] = make(letterName("effects/track_", t, ".plist"));
     laserTrackParticle = make("effects/laser_track.plist");
-    clearParticles[0] = make("effects/exploding_ring_two.plist");
+    clearParticles[0] = make(rules.clearRingZero);
     for (int t = 1; t <= 7; ++t) clearParticles[t] = make(letterName("effects/exploding_ring_", t, ".plist"));
 
     Animation* (*explode[7])() = {AnimationFactory::createABubbleExplode, AnimationFactory::createBBubbleExplode,
@@ -289,8 +293,11 @@ void MarblePlayCore::initShooter(Level* lv) {
     const std::vector<Vec2> positions = lv->getShooter();
     const Vec2 topLeft = positions.front();
     const auto& skins = lv->getShooterTextures();
+    const bool fixedFrame = rules.shooterFrame != nullptr;
     std::string frame;
-    if (skins.empty()) {
+    if (fixedFrame) {
+        frame = rules.shooterFrame;
+    } else if (skins.empty()) {
         const int k = GameUtils::random(1, 4);
         char buffer[100];
         if (k == 1)
@@ -305,7 +312,7 @@ void MarblePlayCore::initShooter(Level* lv) {
     if (!shooterSprite) shooterSprite = Sprite::create();
     const Size size = shooterSprite->getContentSize();
     const Vec2 centre = centreFromTopLeft(topLeft, size);
-    if (skins.empty()) {
+    if (skins.empty() && !fixedFrame) {
         for (const Vec2& p : positions) {
             Sprite* marker = Sprite::createWithSpriteFrameName("shooter_bg.png");
             if (!marker) continue;
@@ -317,9 +324,9 @@ void MarblePlayCore::initShooter(Level* lv) {
     shooterSprite->setPosition(centre);
     addChild(shooterSprite, 17);
 
-    currentBall = Ball::randomBall(drawColour(), centre.x, centre.y + Layout::BALL_DISTANCE);
+    currentBall = shooterBall(false, centre.x, centre.y + Layout::BALL_DISTANCE);
     ballBatchNode->addChild(currentBall, rules.zChainBall);
-    nextBall = Ball::randomBall(drawColour(), centre.x, centre.y + Layout::NEXT_BALL_DISTANCE);
+    nextBall = shooterBall(true, centre.x, centre.y + Layout::NEXT_BALL_DISTANCE);
     ballBatchNode->addChild(nextBall, rules.zChainBall);
     nextBall->setScale(nextBallScale);
 }
@@ -328,7 +335,7 @@ void MarblePlayCore::initBall() {
     for (const char* name : {PATH_ONE, PATH_TWO}) {
         Path* track = path(name);
         if (!track || track->getPointCount() == 0) continue;
-        Ball* ball = makeChainBall(name);
+        Ball* ball = entryBall(name, 0);
         BallArray* c = BallArray::create();
         c->retain();
         c->pushBack(ball);
@@ -342,7 +349,7 @@ void MarblePlayCore::initFrameLayer() {
         Sprite* s = Sprite::createWithSpriteFrameName("star_black.png");
         if (!s) return s;
         s->setPosition(static_cast<float>(x), static_cast<float>(Layout::SECOND_STAR_BLACK_Y));
-        addChild(s, 25);
+        addChild(s, rules.zStarSlot);
         return s;
     };
     if (!rules.hasMapStars) return;
@@ -411,6 +418,10 @@ Ball* MarblePlayCore::makeChainBall(const std::string& pathName) {
     ball->setPathPosition(start, startIndex);
     return ball;
 }
+
+Ball* MarblePlayCore::entryBall(const std::string& pathName, int) { return makeChainBall(pathName); }
+
+Ball* MarblePlayCore::shooterBall(bool, float x, float y) { return Ball::randomBall(drawColour(), x, y); }
 
 Vec2 MarblePlayCore::frontPoint() const {
     const Vec2 c = shooterSprite ? shooterSprite->getPosition() : Vec2();
@@ -504,6 +515,7 @@ void MarblePlayCore::ballRollIn(float) {
         const std::string& name = entry.first;
         BallArray* c = entry.second;
         Path* track = path(name);
+        rollInVisit(name);
         const int length = track->getPointCount();
         if (c->count() == 3) AudioManager::playRolling();
         // A track too short for the start chain stops growing before its head
@@ -517,13 +529,14 @@ void MarblePlayCore::ballRollIn(float) {
                 b->setRotation(track->get(to)->angle);
             }
             if (!c->empty() && c->front()->pathPosition == rules.rollInSpawnTail) {
-                Ball* ball = makeChainBall(name);
+                Ball* ball = entryBall(name, c->count());
                 startBallRotateAnimation(ball);
                 c->insert(0, ball);
                 ballBatchNode->addChild(ball, rules.zChainBall);
             }
         } else if (c->count() >= rollInLength) {
             unschedule(schedule_selector(MarblePlayCore::ballRollIn));
+            if (!ended) rollInEnded();
             startSagaRollDriver(name);
             started.push_back(name);
             setIsRollIn(false);
@@ -654,6 +667,7 @@ void MarblePlayCore::adjustFastMode() {
         unscheduleDriver(PATH_ONE);
         driverTick(PATH_ONE);
         scheduleDriver(PATH_ONE, 1.0f / 90);
+        if (rules.logFastSpeed) log("speed:%f", 1.0 / 90);
         m_isFastMode = true;
     }
     if (m_isFastMode && (c->count() >= rules.fastLeaveBalls || score >= levelScore)) {
@@ -957,7 +971,7 @@ void MarblePlayCore::shoot(float x, float y) {
         beam->setPosition(fired->getPosition());
         beam->setAnchorPoint(Vec2(0.5f, 0));
         beam->setRotation(shooterSprite->getRotation());
-        addChild(beam, 27);
+        addChild(beam, rules.zLaserWord);
         showLaser(beam);
         Animation* laser = AnimationCache::getInstance()->getAnimation("laser_animation");
         auto finish = CallFuncN::create([this](Node* n) { removeLaserFinish(n); });
@@ -1090,7 +1104,7 @@ void MarblePlayCore::showLaser(Sprite* beam) {
         removeLaserArray(hits);
         if (Sprite* word = SpriteFactory::LaserPraiseWord(static_cast<int>(hits.size()))) {
             word->setPosition((a.x + z.x) / 2, (a.y + z.y) / 2);
-            addChild(word, 27);
+            addChild(word, rules.zLaserWord);
             showLaserScore(word, static_cast<int>(hits.size()));
         } else {
             award(20 * static_cast<int>(hits.size()), Vec2((a.x + z.x) / 2, (a.y + z.y) / 2));
@@ -1176,19 +1190,7 @@ void MarblePlayCore::shootBall(float dt) {
                 if (shootParticles[slot]) shootParticles[slot]->setPosition(logical(b));
                 continue;
             }
-            BallArray* c = chain(hit->pathName);
-            Ball* x = c->at(hit->index);
-            b->moveBall(static_cast<int>(distance(logical(x), logical(b))));
-            int side = 1;
-            Path* track = path(hit->pathName);
-            const int p = x->pathPosition, n = track->getPointCount();
-            if (0 < p - ballRadius && p - ballRadius < n && 0 < p + ballRadius && p + ballRadius < n) {
-                const float d1 = distance(logical(b), track->get(p - ballRadius)->position);
-                const float d2 = distance(logical(b), track->get(p + ballRadius)->position);
-                side = d2 < d1 ? 1 : 2;
-            }
-            insertBall(b, hit, side);
-            if (shootParticles[slot]) shootParticles[slot]->stopSystem();
+            insertShot(b, hit);
             leaving->pushBack(b);
         }
         if (!leaving->empty()) {
@@ -1201,6 +1203,22 @@ void MarblePlayCore::shootBall(float dt) {
     for (int k = 1; k <= 3; ++k) {
         if (starField(k) && now - starTime(k) >= 10) breakStar(k);
     }
+}
+
+void MarblePlayCore::insertShot(Ball* b, PathFlagPoint* hit) {
+    BallArray* c = chain(hit->pathName);
+    Ball* x = c->at(hit->index);
+    b->moveBall(static_cast<int>(distance(logical(x), logical(b))));
+    int side = 1;
+    Path* track = path(hit->pathName);
+    const int p = x->pathPosition, n = track->getPointCount();
+    if (0 < p - ballRadius && p - ballRadius < n && 0 < p + ballRadius && p + ballRadius < n) {
+        const float d1 = distance(logical(b), track->get(p - ballRadius)->position);
+        const float d2 = distance(logical(b), track->get(p + ballRadius)->position);
+        side = d2 < d1 ? 1 : 2;
+    }
+    insertBall(b, hit, side);
+    if (ParticleSystem* trail = shootParticles[colourSlot(b->type)]) trail->stopSystem();
 }
 
 PathFlagPoint* MarblePlayCore::cheackcollision(Ball* ball) {
@@ -1342,7 +1360,7 @@ int MarblePlayCore::clearCheack(const std::string& pathName, int index, bool fir
         m_isShotClearing = true;
     } else {
         if (Sprite* word = SpriteFactory::productPraiseWord(clearedThisShot)) showPraiseWord(word, c->at(index)->getPosition());
-        if (!m_isShotClearing) combCount = 0;
+        if (!comboSurvivesMiss()) combCount = 0;
     }
     return n;
 }
@@ -1474,7 +1492,7 @@ void MarblePlayCore::showScore(int points, const Vec2& position) {
         return;
     }
     label->setPosition(position);
-    addChild(label, 27);
+    addChild(label, rules.zScorePopup);
     newShowWord(label);
 }
 
@@ -1495,23 +1513,27 @@ void MarblePlayCore::spmFinishedByNewShowWord(Node* node) {
     label->removeFromParentAndCleanup(true);
 }
 
+const std::string& MarblePlayCore::wordFont() const {
+    return rules.wordsInDefaultFont ? AssetsHelper::FONT_DEFAULT : AssetsHelper::FONT_COMB;
+}
+
 void MarblePlayCore::showLinkScore(int points, const Vec2& position) {
     char text[100];
     std::snprintf(text, sizeof text, "Link x%d +%u", linkCount, static_cast<unsigned>(points));
-    if (Label* label = Label::createWithBMFont(AssetsHelper::FONT_COMB, text)) {
-        label->setScale(1.1f);
+    if (Label* label = Label::createWithBMFont(wordFont(), text)) {
+        label->setScale(rules.wordScale);
         label->setPosition(position);
-        addChild(label, 29);
+        addChild(label, rules.zWord);
         showWord(label);
     }
 }
 
 void MarblePlayCore::showCombScore(int points, const Vec2& position) {
     const std::string text = combLabel(combCount - (rules.comboFrom - 1), points);
-    if (Label* label = Label::createWithBMFont(AssetsHelper::FONT_COMB, text)) {
-        label->setScale(1.1f);
+    if (Label* label = Label::createWithBMFont(wordFont(), text)) {
+        label->setScale(rules.wordScale);
         label->setPosition(position);
-        addChild(label, 29);
+        addChild(label, rules.zWord);
         showWord(label);
     }
 }
@@ -1528,7 +1550,7 @@ void MarblePlayCore::spmFinishedByShowWord(Node* label) { label->removeFromParen
 
 void MarblePlayCore::showPraiseWord(Sprite* sprite, const Vec2& position) {
     sprite->setPosition(position);
-    addChild(sprite, 32);
+    addChild(sprite, rules.zPraise);
     sprite->runAction(Sequence::create(FadeIn::create(0.4f), FadeOut::create(1.6f),
                                        CallFuncN::create([this](Node* n) { spmFinishedByShowPraiseWord(n); })));
     sprite->runAction(Sequence::create(ScaleBy::create(0.4f, 1.5f), ScaleBy::create(0.4f, 1.0f / 1.5f)));
@@ -1544,7 +1566,7 @@ void MarblePlayCore::showLaserScore(Sprite* word, int hits) {
     if (Label* label = Label::createWithBMFont(AssetsHelper::FONT_COMB, text)) {
         const Size size = word->getContentSize();
         label->setPosition(size.width * 0.5f, -size.height * 0.5f);
-        word->addChild(label, 100);
+        word->addChild(label, rules.zLaserScore);
     }
     word->runAction(Sequence::create(FadeIn::create(0.4f), FadeOut::create(1.6f),
                                      CallFuncN::create([this](Node* n) { spmFinishedByShowLaserScore(n); })));
@@ -1567,7 +1589,7 @@ Label* MarblePlayCore::showScoreDelay(int points, const Vec2& position, float de
     }
     label->setVisible(false);
     label->setPosition(position);
-    addChild(label, 27);
+    addChild(label, rules.zScorePopup);
     showWordDelay(label, delay);
     return label;
 }
@@ -1742,7 +1764,7 @@ void MarblePlayCore::placeStar(int k) {
     const Vec2 target = centreFromTopLeft(point, star->getContentSize());
     star->setPosition(Layout::HALF_WIDTH, Layout::HALF_HEIGHT);
     star->setScale(3);
-    addChild(star, 28, k);
+    addChild(star, rules.zMapStar, k);
     star->runAction(ScaleTo::create(0.8f, 1));
     star->runAction(Sequence::create(MoveTo::create(0.7f, target), CallFuncN::create([this, k](Node* n) {
                                          if (k == 1) firstStarMoveFinished(n);

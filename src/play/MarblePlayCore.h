@@ -54,6 +54,8 @@ struct MarbleRules {
     int zExplode = 27;             // a cleared ball explodes at this z (-1 keeps its own)
     int zParticles = 27;
     int zEntrance = 23;
+    int zStarSlot = 25;            // the HUD star slots
+    int zMapStar = 28;
     bool hasMapStars = true;
     bool hasArrowSkill = true;
     bool hasLimits = true;
@@ -62,6 +64,17 @@ struct MarbleRules {
     int restSpacing = 40;          // track points between two rest-bonus pop-ups
     float restReportDelay = 0.5f;  // after the last pop-up, until the win is reported
     const char* logName = "[AdventureGameLayer]";
+    int particleCapacity = 160;    // of the particle batch node
+    const char* clearRingZero = "effects/exploding_ring_two.plist";  // clear effect of kinds without a colour
+    const char* shooterFrame = nullptr;  // one fixed shooter picture and no markers; null draws a skin
+    bool logFastSpeed = false;     // log the driver interval when fast mode starts
+    int zScorePopup = 27;          // flying jump scores and rest-bonus labels
+    int zWord = 29;                // link and combo words
+    float wordScale = 1.1f;
+    bool wordsInDefaultFont = false;  // link and combo words in the default font instead of the combo one
+    int zPraise = 32;
+    int zLaserWord = 27;           // the beam and its praise word
+    int zLaserScore = 100;         // the points under the laser's praise word
 };
 
 class MarblePlayCore : public fennel2d::Layer {
@@ -315,9 +328,23 @@ protected:
     virtual int combScore(int c) const { return 50 * c; }
     virtual std::string combLabel(int combo, int points) const;
 
+    // Set-up and roll-in hooks.
+    // Registers the per-frame callbacks after set-up (not the roll-in).
+    virtual void scheduleTicks();
+    // A ball entering `pathName` while its chain holds chainCount balls.
+    virtual Ball* entryBall(const std::string& pathName, int chainCount);
+    // A shooter ball at set-up: the current one, then the next one.
+    virtual Ball* shooterBall(bool next, float x, float y);
+    // Called before the roll-in looks at a track, and once when it ends.
+    virtual void rollInVisit(const std::string& pathName) { (void)pathName; }
+    virtual void rollInEnded() {}
+    // Whether a failed match test keeps the combo going.
+    virtual bool comboSurvivesMiss() const { return m_isShotClearing; }
+
     // Shared helpers.
     BubbleTypes drawColour() const;
     Ball* makeChainBall(const std::string& pathName);
+    const std::string& wordFont() const;
     fennel2d::Vec2 frontPoint() const;
     fennel2d::Vec2 backPoint() const;
     float shooterRotation() const;
@@ -338,6 +365,9 @@ protected:
     bool& starLanded(int k);
     std::time_t& starTime(int k);
     void disposeHitRecord(PathFlagPoint* point);
+    // A shot that struck the chain ball of `hit`: pulled back to touch it and
+    // slid in on the nearer side; its trail stops.
+    void insertShot(Ball* b, PathFlagPoint* hit);
     void restartParticle(fennel2d::ParticleSystem* system, const fennel2d::Vec2& at);
     static int colourSlot(int type) { return type >= 1 && type <= 7 ? type : 0; }
 

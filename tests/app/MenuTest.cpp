@@ -8,6 +8,7 @@
 #include "app/MenuScene.h"
 #include "app/SceneFactories.h"
 #include "app/SplashScene.h"
+#include "modes/arcade/ArcadeAchivementScene.h"
 #include "ui/Menu.h"
 #include "platform/UserDefault.h"
 #include "services/Config.h"
@@ -349,6 +350,8 @@ TEST_F(MenuHarness, ButtonsOfScreensNotThereStayInert) {
     ASSERT_TRUE(toMenu());
     MenuScene* menu = screen<MenuScene>();
     m_audio->clearCalls();
+    // Arcade with a saved run resumes the arcade game, which is not there yet.
+    GameConfig::setArcadeSession("{\"level_id\":2}");
     for (int tag : {1001, 1002, 1003}) {
         Node* item = menu->getMenu()->getChildByTag(tag);
         const Vec2 where = item->getPosition();
@@ -376,6 +379,23 @@ TEST_F(MenuHarness, AdventureIsLinkedAtLaunch) {
     EXPECT_EQ(screen<MenuScene>(), nullptr);
     EXPECT_EQ(GameConfig::getCurrentGameMode(), MODE_ADVENTURE);
     EXPECT_TRUE(m_log.contains("MenuScene deconstructor end"));
+}
+
+// The arcade records are part of the game: with no saved run the Arcade
+// button opens them, loading target 2 leads there, and the saved-run manager
+// is purged at shut-down.
+TEST_F(MenuHarness, ArcadeRecordsAreLinkedAtLaunch) {
+    ASSERT_TRUE(toMenu());
+    const SceneFactories& links = SceneFactories::get();
+    EXPECT_TRUE(links.forTarget(TARGET_ARCADE_RECORDS));
+    EXPECT_TRUE(links.purgeArcadeSession);
+    m_audio->clearCalls();
+    tap(screen<MenuScene>()->getMenu()->getChildByTag(1003));
+    EXPECT_EQ(countCalls(m_audio->calls(), "playEffect sounds/button.ogg"), 1u);
+    framesUntil([&] { return screen<ArcadeAchivementScene>() != nullptr; }, 120);
+    EXPECT_NE(screen<ArcadeAchivementScene>(), nullptr);
+    EXPECT_EQ(GameConfig::getCurrentGameMode(), MODE_ARCADE);
+    EXPECT_FALSE(m_log.containsSubstring("m_targetScene:"));
 }
 
 TEST_F(MenuHarness, StatisticsButtonOpensTheStatisticsScreen) {

@@ -52,10 +52,6 @@ std::ostream& operator<<(std::ostream& out, const Row& r) {
 
 class ArcadeRecordsScreen : public MenuHarness {
 protected:
-    void SetUp() override {
-        MenuHarness::SetUp();
-        SceneFactories::get().arcadeRecords = &ArcadeAchivementScene::scene;
-    }
     // The way a player comes: the menu's Arcade button with no saved run.
     ArcadeAchivementScene* open() {
         if (!toMenu()) return nullptr;

@@ -6,7 +6,6 @@
 
 #include "app/AppHarness.h"
 #include "app/MenuScene.h"
-#include "app/SceneFactories.h"
 #include "labels/Label.h"
 #include "modes/arcade/ArcadeAchivementScene.h"
 #include "render/sdl/SdlRenderer.h"
@@ -52,7 +51,6 @@ double changedShare(const Frame& a, const Frame& b, const Rect& design) {
 } // namespace
 
 TEST_F(MenuHarness, ArcadeRecordsRowsAndButtonsAreDrawn) {
-    SceneFactories::get().arcadeRecords = &ArcadeAchivementScene::scene;
     GameConfig::setArcadeAchivement("[{\"level\":48,\"score\":987654},{\"level\":7,\"score\":120}]");
     ASSERT_TRUE(toMenu());
     tap(screen<MenuScene>()->getMenu()->getChildByTag(1003));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/AppHarness.h"
+#include "app/GameModule.h"
 #include "modes/arcade/ArcadeSessionManager.h"
 #include "platform/UserDefault.h"
 #include "services/AssetsHelper.h"
@@ -240,4 +241,24 @@ TEST_F(ArcadeSession, HeldBallsAndChainsAreRetainedAndReleased) {
     first->release();
     EXPECT_NE(manager(), nullptr);
     EXPECT_EQ(manager()->currentBall, nullptr);
+}
+
+// Leaving the application gives the manager back but keeps the saved run.
+TEST_F(ArcadeSession, ShutDownPurgesTheManagerAndKeepsTheStoredRun) {
+    ASSERT_TRUE(ready());
+    ArcadeSessionManager* m = manager();
+    m->expendTime = 41;
+    m->setNextBall(ball(5, 0, 0, 0, 0));
+    m->save(Chains{});
+    const std::string saved = GameConfig::getArcadeSession();
+    ASSERT_FALSE(saved.empty());
+
+    GameModule::end();
+    UserDefault::destroyInstance();
+    EXPECT_EQ(GameConfig::getArcadeSession(), saved);
+    EXPECT_EQ(manager()->expendTime, 0);
+    EXPECT_EQ(manager()->nextBall, nullptr);
+    manager()->loadBalls();
+    EXPECT_EQ(manager()->expendTime, 41);
+    EXPECT_EQ(describe(manager()->nextBall), "5/0");
 }

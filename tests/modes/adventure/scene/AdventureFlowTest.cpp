@@ -1,5 +1,7 @@
 // Adventure mode in the running application with the marble play layer:
 // from the menu through the selection screens into a game and out again.
+#include <cstdlib>
+
 #include "../../../app/AppHarness.h"
 #include "app/LoadingScene.h"
 #include "app/MenuScene.h"
@@ -66,6 +68,9 @@ protected:
         if (!grid || grid->getLevelBlocks().empty()) return nullptr;
         frames(31);
         Node* cell = grid->getLevelBlocks().front();
+        // Launch seeds the colours from the clock; a fixed seed keeps a stop or
+        // back ball from landing under the test's one shot.
+        std::srand(20261226);
         tapAt(cell->getParent()->convertToWorldSpace(cell->getPosition()));
         framesUntil([&] { return screen<AdventureScene>() != nullptr; }, 120);
         return screen<AdventureScene>();
