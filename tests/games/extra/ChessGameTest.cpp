@@ -14,9 +14,11 @@ namespace {
 class ChessGame : public ExtraGameHarness {
 protected:
     SceneGame* openBoard(bool flag) {
-        if (!toMenu()) return nullptr;
+        // the application is launched once; later boards replace the running one
+        if (!m_app && !toMenu()) return nullptr;
+        SceneGame* before = screen<SceneGame>();
         Director::getInstance()->replaceScene(SceneGame::scene(flag));
-        framesUntil([&] { return screen<SceneGame>() != nullptr; }, 10);
+        framesUntil([&] { return screen<SceneGame>() != nullptr && screen<SceneGame>() != before; }, 10);
         return screen<SceneGame>();
     }
 
