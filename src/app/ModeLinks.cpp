@@ -4,8 +4,10 @@
 #include "games/extra/runner/RunnerGame.h"
 #include "modes/adventure/AdventureScene.h"
 #include "modes/adventure/AdventureWorldSelectScene.h"
+#include "modes/puzzle/PuzzleScene.h"
 #include "modes/arcade/ArcadeAchivementScene.h"
 #include "modes/arcade/ArcadeSessionManager.h"
+#include "modes/puzzle/WorldSelectScene.h"
 #include "play/AdventureSceneBridge.h"
 #include "play/PuzzleSceneBridge.h"
 
@@ -24,7 +26,9 @@ void SceneFactories::linkModes() {
     linkIfEmpty(links.blocks, &blocks::GameScene::createScene);
     linkIfEmpty(links.chess, &chess::SceneStart::scene);
     linkIfEmpty(links.runner, &runner::GameMain::scene);
+    linkIfEmpty(links.puzzleGame, &PuzzleScene::scene);
     linkIfEmpty(links.purgePuzzleBridge, &PuzzleSceneBridge::purge);
     linkIfEmpty(links.arcadeRecords, &ArcadeAchivementScene::scene);
     linkIfEmpty(links.purgeArcadeSession, &ArcadeSessionManager::purgeArcadeSessionManager);
+    linkIfEmpty(links.puzzleWorlds, &WorldSelectScene::scene);
 }

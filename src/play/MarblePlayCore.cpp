@@ -519,7 +519,8 @@ void MarblePlayCore::ballRollIn(float) {
         const int length = track->getPointCount();
         if (c->count() == 3) AudioManager::playRolling();
         // A track too short for the start chain stops growing before its head
-        // would reach the exit.
+        // would reach the exit; when that is the first track, whose length
+        // sets the chain, the roll-in ends there.
         const bool full = !c->empty() && c->back()->pathPosition + Layout::ROLL_IN_SPEED >= length - ballRadius - 1;
         if (c->count() < rollInLength && !full) {
             for (Ball* b : c->items()) {
@@ -534,7 +535,7 @@ void MarblePlayCore::ballRollIn(float) {
                 c->insert(0, ball);
                 ballBatchNode->addChild(ball, rules.zChainBall);
             }
-        } else if (c->count() >= rollInLength) {
+        } else if (c->count() >= rollInLength || isPathOne(name)) {
             unschedule(schedule_selector(MarblePlayCore::ballRollIn));
             if (!ended) rollInEnded();
             startSagaRollDriver(name);

@@ -11,8 +11,7 @@ using namespace fennel2d;
 
 TEST_F(MenuHarness, RefusedTargetsStayOnTheLoadingScreen) {
     ASSERT_TRUE(toMenu());
-    // 3 is a real target whose screen is not part of the game yet.
-    for (int target : {6, 0, 9, -1, 3}) {
+    for (int target : {6, 0, 9, -1}) {
         m_log.clear();
         openLoadingScene(target);
         framesUntil([&] { return m_log.containsSubstring("m_targetScene:"); }, 60);

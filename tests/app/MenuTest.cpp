@@ -344,15 +344,14 @@ TEST_F(MenuHarness, ButtonsMoveOffAndTheLastTouchWins) {
     menu->release();
 }
 
-// Until their modes are part of the game, their buttons do nothing at all
-// (Continue with the default mode, puzzle, among them).
+// Until their modes are part of the game, their buttons do nothing at all.
 TEST_F(MenuHarness, ButtonsOfScreensNotThereStayInert) {
     ASSERT_TRUE(toMenu());
     MenuScene* menu = screen<MenuScene>();
     m_audio->clearCalls();
     // Arcade with a saved run resumes the arcade game, which is not there yet.
     GameConfig::setArcadeSession("{\"level_id\":2}");
-    for (int tag : {1001, 1002, 1003}) {
+    for (int tag : {1003}) {
         Node* item = menu->getMenu()->getChildByTag(tag);
         const Vec2 where = item->getPosition();
         tap(item);

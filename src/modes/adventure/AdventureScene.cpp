@@ -14,6 +14,7 @@
 #include "labels/Label.h"
 #include "model/Level.h"
 #include "model/LevelFactory.h"
+#include "modes/SceneDialogs.h"
 #include "modes/adventure/AdventureGameLayerPlay.h"
 #include "particles/ParticleSystem.h"
 #include "play/AdventureSceneBridge.h"
@@ -39,6 +40,11 @@
 #include "ui/MenuItemSprite.h"
 
 using namespace fennel2d;
+using SceneDialogs::button;
+using SceneDialogs::fontLabel;
+using SceneDialogs::frameSprite;
+using SceneDialogs::levelLabelText;
+using SceneDialogs::popIn;
 
 namespace {
 
@@ -49,35 +55,6 @@ AdventureScene::PlayFactory& playFactory() {
     return factory;
 }
 
-
-Sprite* frameSprite(const std::string& name) {
-    Sprite* sprite = Sprite::createWithSpriteFrameName(name);
-    return sprite ? sprite : Sprite::create();
-}
-
-Label* fontLabel(const std::string& font, const std::string& text) {
-    Label* label = Label::createWithBMFont(font, text);
-    return label ? label : Label::create();
-}
-
-MenuItemSprite* button(const char* name, const char* normal, const char* selected, const ccMenuCallback& action) {
-    MenuItemSprite* item = makeImageItem(normal, selected, action);
-    item->setName(name);
-    return item;
-}
-
-// The pop of the result dialogs: 0.2 -> 1.2 -> 1.0.
-FiniteTimeAction* popIn() {
-    return Sequence::create(ScaleTo::create(0.3f, 1.2f), ScaleTo::create(0.2f, 1.0f), nullptr);
-}
-
-std::string levelLabelText(int id) {
-    const int season = Season::getSeasonId(id);
-    char text[100];
-    std::snprintf(text, sizeof text, "%s %d-%d", TextFactory::sharedInstance()->get("level_label"), season,
-                  id - Season::getBaseNumber(season));
-    return text;
-}
 
 } // namespace
 
@@ -163,6 +140,7 @@ bool AdventureScene::init() {
     initLevelClearedLayer();
     initLevelFailedLayer();
     initRatemeLayer();
+    m_starReveal.reset(new SceneDialogs::StarReveal(clearedLayer, [this]() { countTotalScore(); }));
 
     addChild(gameLayer, 1);
     schedule(schedule_selector(AdventureScene::step), 0.2f);
@@ -555,12 +533,8 @@ void AdventureScene::onTouchMoved(Touch* touch, Event*) {
 }
 
 void AdventureScene::onTouchEnded(Touch* touch, Event*) {
-    const Vec2 at = touch->getLocation();
-    const int ix = int(at.x);
-    const int iy = int(at.y);
-    if (m_sceneState == STATE_PLAYING && m_play->isClickShooterBottom(ix, iy)) m_play->swapBall();
-    if (m_sceneState == STATE_PLAYING) m_play->clickOtherShooter(ix, iy);
-    if (m_sceneState == STATE_PLAYING && !m_play->isClickShooterBottom(ix, iy)) m_play->shoot(at.x, at.y);
+    SceneDialogs::routeTouchEnd(
+        m_play.get(), [this]() { return m_sceneState == STATE_PLAYING; }, touch->getLocation());
 }
 
 void AdventureScene::onKeyReleased(int keyCode) {
@@ -601,13 +575,7 @@ void AdventureScene::levelClearedCallback(Node*) {
     if (unsigned(total) > best) m_isNewHighScore = true;
     // Started once the best is known: with nothing to reveal the marker
     // comes at once instead of after the last star.
-    if (stars >= 1 && (isRevealed(1) || isRevealed(2) || isRevealed(3))) {
-        if (isRevealed(1)) showStar(starStart(1), [this](Node* n) { showSecondStarCallback(n); });
-        else if (isRevealed(2)) showStar(starStart(2), [this](Node* n) { showThirdStarCallback(n); });
-        else showStar(starStart(3), [this](Node* n) { showThirdStarEndCallback(n); });
-    } else {
-        endStarReveal();
-    }
+    m_starReveal->start(revealStarMap);
 
     records->save(mode, id, Record::make(stars, total));
     GameConfig::setAdventureCurrentLevel(id);
@@ -624,70 +592,8 @@ void AdventureScene::levelClearedCallback(Node*) {
     }
 }
 
-bool AdventureScene::isRevealed(int star) const {
-    auto it = revealStarMap.find(star);
-    return it != revealStarMap.end() && it->second;
-}
-
-Vec2 AdventureScene::starStart(int star) const {
-    const float offset = float(Layout::LEVEL_CLEARD_STAR_OFFSET);
-    Node* slot = clearedLayer->getChildByTag(TAG_STAR_SLOT + star);
-    return slot->getPosition() - Vec2(offset, offset);
-}
-
-void AdventureScene::showStar(const Vec2& position, const std::function<void(Node*)>& callback) {
-    const float offset = float(Layout::LEVEL_CLEARD_STAR_OFFSET);
-    Sprite* star = frameSprite("large_star.png");
-    star->setName("RevealedStar");
-    star->setPosition(position);
-    star->setScale(3.0f);
-    clearedLayer->addChild(star, 2);
-    star->runAction(Spawn::create(ScaleTo::create(0.7f, 1.0f),
-                                  Sequence::create(MoveBy::create(0.7f, Vec2(offset, offset)),
-                                                   CallFuncN::create(callback), nullptr),
-                                  nullptr));
-}
-
-void AdventureScene::showSecondStarCallback(Node* node) {
-    if (isRevealed(2)) {
-        showStarExploading(node->getPosition());
-        showStar(starStart(2), [this](Node* n) { showThirdStarCallback(n); });
-    } else if (isRevealed(3)) {
-        showStar(starStart(3), [this](Node* n) { showThirdStarEndCallback(n); });
-    } else {
-        endStarReveal();
-    }
-}
-
-void AdventureScene::showThirdStarCallback(Node* node) {
-    if (isRevealed(3)) {
-        showStarExploading(node->getPosition());
-        showStar(starStart(3), [this](Node* n) { showThirdStarEndCallback(n); });
-    } else {
-        endStarReveal();
-    }
-}
-
-void AdventureScene::showThirdStarEndCallback(Node* node) {
-    showStarExploading(node->getPosition());
-    endStarReveal();
-}
-
-void AdventureScene::endStarReveal() {
-    countTotalScore();
-    revealStarMap.clear();
-}
-
-void AdventureScene::showStarExploading(const Vec2& position) {
-    ParticleSystem* burst = ParticleSystem::create("effects/star_exploding.plist");
-    if (!burst) return;
-    burst->setName("StarBurst");
-    burst->setAutoRemoveOnFinish(true);
-    burst->setPosition(position);
-    clearedLayer->addChild(burst, 1);
-}
-
 void AdventureScene::countTotalScore() {
+    revealStarMap.clear();
     if (!m_isNewHighScore) return;
     const float offset = float(Layout::LEVEL_CLEARD_STAR_OFFSET);
     Node* marker = clearedLayer->getChildByTag(TAG_NEW_HIGHSCORE);
@@ -702,7 +608,7 @@ void AdventureScene::countTotalScore() {
                                     nullptr));
 }
 
-void AdventureScene::showHighScoreCallback(Node* node) { showStarExploading(node->getPosition()); }
+void AdventureScene::showHighScoreCallback(Node* node) { m_starReveal->burst(node->getPosition()); }
 
 void AdventureScene::levelFailedCallback(Node*) {
     maskLayer->setVisible(true);

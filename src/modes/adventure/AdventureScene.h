@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/Types.h"
+#include "modes/SceneDialogs.h"
 #include "modes/adventure/AdventurePlay.h"
 #include "nodes/Scene.h"
 
@@ -31,7 +32,7 @@ public:
     };
     // Tags of the cleared layer's star slots (100 + star number) and marker.
     enum ClearedTags {
-        TAG_STAR_SLOT = 100,
+        TAG_STAR_SLOT = SceneDialogs::StarReveal::TAG_STAR_SLOT,
         TAG_NEW_HIGHSCORE = 104,
     };
 
@@ -98,15 +99,6 @@ protected:
     fennel2d::Label* createWordLabel(const std::string& text);
     fennel2d::Label* createLevelLabel();
 
-    // The star reveal of the cleared layer.
-    void showStar(const fennel2d::Vec2& position, const std::function<void(fennel2d::Node*)>& callback);
-    void showSecondStarCallback(fennel2d::Node* node);
-    void showThirdStarCallback(fennel2d::Node* node);
-    void showThirdStarEndCallback(fennel2d::Node* node);
-    void showStarExploading(const fennel2d::Vec2& position);
-    void endStarReveal();
-    fennel2d::Vec2 starStart(int star) const;
-    bool isRevealed(int star) const;
     void countTotalScore();
     void showHighScoreCallback(fennel2d::Node* node);
 
@@ -130,6 +122,7 @@ protected:
     Level* level = nullptr;
 
     std::unique_ptr<AdventurePlay> m_play;
+    std::unique_ptr<SceneDialogs::StarReveal> m_starReveal;
     // levelCleared comes once per game; a second report changes nothing.
     bool m_isClearedShown = false;
 };

@@ -1,46 +1,18 @@
 #include "modes/adventure/AdventureWorldSelectScene.h"
 
-#include <cstdio>
-
-#include "actions/ActionInstant.h"
-#include "actions/ActionInterval.h"
 #include "app/LayerScene.h"
-#include "app/MenuScene.h"
 #include "base/Log.h"
-#include "labels/Label.h"
 #include "modes/adventure/AdventureLevelScene.h"
 #include "services/AchivementManager.h"
-#include "services/AssetsHelper.h"
-#include "services/AudioManager.h"
-#include "services/BTouchHelper.h"
 #include "services/GameConfig.h"
-#include "services/Layout.h"
-#include "services/LayoutUtils.h"
 #include "services/Season.h"
-#include "sprites/Sprite.h"
 
 using namespace fennel2d;
-
-namespace {
-const int SEASON_STARS = 300;
-const int ALL_STARS = 900;
-const int HINT_TAG = 1001;
-
-Sprite* framed(const char* name) {
-    Sprite* sprite = Sprite::createWithSpriteFrameName(name);
-    return sprite ? sprite : Sprite::create();
-}
-
-Label* defaultLabel(const char* text) {
-    Label* label = Label::createWithBMFont(AssetsHelper::FONT_DEFAULT, text);
-    return label ? label : Label::create();
-}
-} // namespace
 
 Scene* AdventureWorldSelectScene::scene() { return makeLayerScene<AdventureWorldSelectScene>(); }
 
 AdventureWorldSelectScene::AdventureWorldSelectScene()
-    : PagedSelectLayer("AdventureWorldSelectScene", float(Layout::WORLD_PIC_WIDTH)) {}
+    : SeasonSelectLayer("AdventureWorldSelectScene", MODE_ADVENTURE, Season::ADVENTURE_SEASONS, "ADVENTURE") {}
 
 AdventureWorldSelectScene::~AdventureWorldSelectScene() {
     log("AdventureWorldSelectScene deconstructor begin");
@@ -49,107 +21,12 @@ AdventureWorldSelectScene::~AdventureWorldSelectScene() {
 
 bool AdventureWorldSelectScene::init() {
     if (!Layer::init()) return false;
-
-    AchivementManager* records = AchivementManager::sharedAchivementManager();
-    const int allStars = records->getAllStar(MODE_ADVENTURE);
+    const int allStars = AchivementManager::sharedAchivementManager()->getAllStar(MODE_ADVENTURE);
     GameConfig::setAdventureMaxSeason(Season::getUnlockAdventureSeason(MODE_ADVENTURE, allStars));
-
-    AssetsHelper::loadWorldSelectScene();
-    m_isHintPlaying = false;
-    AudioManager::setMusicType(AudioManager::MUSIC_TYPE_MENU);
-    AudioManager::playMenuMusic();
-
-    m_pageCount = Season::ADVENTURE_SEASONS + 1;
-    listenToBackKey();
-
-    addBackground();
-    createSlidingLayers();
-    addStarTotal(allStars, ALL_STARS);
-
-    const int maxSeason = GameConfig::getAdventureMaxSeason();
-    m_currentPage = 0;
-    createPagesAndDots();
-
-    const float pageWidth = float(Layout::WORLD_PIC_WIDTH);
-    for (int i = 0; i < m_pageCount; ++i) {
-        const Vec2 centre(float(Layout::HALF_WIDTH) + float(i) * pageWidth, float(Layout::HALF_HEIGHT));
-        if (i == m_pageCount - 1) {
-            Sprite* coming = framed("world_coming.png");
-            coming->setPosition(centre);
-            m_pagesLayer->addChild(coming);
-            continue;
-        }
-        const int season = i + 1;
-        char name[100];
-        std::snprintf(name, sizeof name, "world_select_%02d.png", season);
-        Sprite* picture = framed(name);
-        picture->setPosition(centre);
-        m_pagesLayer->addChild(picture, 0, season);
-        m_seasonPictures.push_back(picture);
-
-        char text[100];
-        std::snprintf(text, sizeof text, "ADVENTURE %d", season);
-        Label* title = defaultLabel(text);
-        LayoutUtils::outCentreBottom(picture, title, 18, 0);
-        m_pagesLayer->addChild(title);
-
-        if (season <= maxSeason) {
-            std::snprintf(text, sizeof text, "%d/%d", records->getSeasonStar(MODE_ADVENTURE, season), SEASON_STARS);
-            Label* stars = defaultLabel(text);
-            stars->setPosition(centre.x, centre.y + 10);
-            m_pagesLayer->addChild(stars, 2);
-            Sprite* star = framed("star.png");
-            star->setPosition(stars->getPositionX(),
-                              stars->getPositionY() - stars->getContentSize().height / 2 - float(Layout::WORLD_STAR_GAP));
-            m_pagesLayer->addChild(star, 2);
-        } else {
-            Sprite* lock = framed("season_lock.png");
-            lock->setPosition(centre);
-            m_pagesLayer->addChild(lock, 1);
-            // Numbered by the page, so season 2 shows the first hint.
-            std::snprintf(name, sizeof name, "collect_en_%02d.png", i);
-            Sprite* hint = framed(name);
-            LayoutUtils::outCentreTop(picture, hint, 13, 0);
-            m_pagesLayer->addChild(hint, 2, HINT_TAG + i);
-        }
-    }
-
-    addBackButton();
-    slideIn();
-    listenToTouches();
+    buildSeasonPages();
     return true;
 }
 
-bool AdventureWorldSelectScene::tapAt(const Vec2& pagePoint) {
-    for (Sprite* picture : m_seasonPictures) {
-        if (!BTouchHelper::isTouch(picture, pagePoint)) continue;
-        const int season = picture->getTag();
-        AudioManager::playButton();
-        log("pTarget:%d", season);
-        if (season > GameConfig::getAdventureMaxSeason()) {
-            Node* hint = m_pagesLayer->getChildByTag(HINT_TAG + m_currentPage);
-            if (m_isHintPlaying || !hint) return true;
-            m_isHintPlaying = true;
-            ScaleBy* shrink = ScaleBy::create(0.2f, 0.8f);
-            hint->runAction(Sequence::create(shrink, shrink->reverse(),
-                                             CallFuncN::create([this](Node* n) { challegenTouchState(n); }), nullptr));
-            return true;
-        }
-        GameConfig::setCurrentSeason(season);
-        if (holdNextScene(AdventureLevelScene::scene())) leaveScene();
-        return true;
-    }
-    return false;
-}
+int AdventureWorldSelectScene::openSeasons() const { return GameConfig::getAdventureMaxSeason(); }
 
-void AdventureWorldSelectScene::challegenTouchState(Node*) { m_isHintPlaying = false; }
-
-void AdventureWorldSelectScene::menuBackCallback(Ref*) {
-    if (m_isLeaving) return;
-    AudioManager::playButton();
-    if (holdNextScene(MenuScene::scene())) leaveScene();
-}
-
-void AdventureWorldSelectScene::leaveScene() {
-    slideOut(Vec2(float(Layout::WIDTH) * float(m_currentPage + 1), 0));
-}
+Scene* AdventureWorldSelectScene::levelGridScene() { return AdventureLevelScene::scene(); }

@@ -175,3 +175,48 @@ TEST_F(ArcadeTest, WhileTheLaserFliesAFailedMatchKeepsTheCombo) {
     layer->clearCheack("path1", 1, true);
     EXPECT_EQ(layer->combCount, 0);
 }
+
+TEST_F(ArcadeTest, ALaserShotKeepsItsBallFlyingBehindTheBeam) {
+    startStill(901);
+    layer->schedule(schedule_selector(MarblePlayCore::shootBall), 0);
+    layer->setIsRollIn(false);
+    std::vector<ArcadeBallSpec> group;
+    for (int i = 0; i < 14; ++i) group.push_back({100 + 24 * i, 2 + 3 * (i % 2)});
+    setChain("path1", group);
+    layer->m_isLaserPending = true;
+    layer->checkStar(0);
+    ASSERT_EQ(layer->currentBall->type, BUBBLE_LASER);
+    Ball* laser = layer->currentBall;
+    const Vec2 c = layer->shooterSprite->getPosition();
+    const int before = layer->chain("path1")->count();
+    layer->shoot(c.x, c.y + 500);
+    const int beamHits = before - layer->chain("path1")->count();
+    EXPECT_TRUE(layer->m_isLaserShowing);
+    ASSERT_EQ(layer->shotBalls->count(), 1);
+    EXPECT_EQ(layer->shotBalls->at(0), laser);
+    EXPECT_FALSE(laser->isVisible());
+    EXPECT_EQ(layer->score, 20 * beamHits);
+    framesUntil([&] { return layer->shotBalls->empty(); }, 600);
+    EXPECT_TRUE(layer->shotBalls->empty());
+    EXPECT_EQ(layer->laserHits, 0);
+    EXPECT_EQ(layer->score, 20 * beamHits);  // what the flying ball destroys scores nothing
+    EXPECT_LT(layer->chain("path1")->count(), before);
+}
+
+TEST_F(ArcadeTest, AShotSlidesIntoTheChainInAFifthOfASecond) {
+    start(902);
+    framesUntil([&] { return !layer->getIsRollIn(); });
+    layer->stopSagaRollDriver("path1");
+    layer->stopSagaRollDriver("path2");
+    setChain("path2", {{30, 3}});
+    setChain("path1", {{150, 2}, {174, 5}, {260, 4}, {284, 6}});
+    layer->currentBall->type = BUBBLE_G;
+    Ball* target = layer->chain("path1")->at(1);
+    layer->shoot(target->mX + 24, target->mY);
+    Ball* shot = layer->shotBalls->at(0);
+    framesUntil([&] { return layer->shotBalls->empty(); }, 120);
+    const int slid = framesUntil([&] { return layer->chain("path1")->contains(shot); }, 60);
+    EXPECT_GE(slid, 11);  // 0.2 s at 60 frames a second, not 0.16 s
+    EXPECT_LE(slid, 13);
+    EXPECT_EQ(layer->chain("path1")->count(), 5);
+}

@@ -189,3 +189,29 @@ TEST_F(ArcadeTest, SaveStoresTheChainsTheShooterBallsAndBothScores) {
     EXPECT_EQ(saved->currentBall->type, current);
     EXPECT_EQ(saved->nextBall->type, next);
 }
+
+TEST_F(ArcadeTest, ASavedChainLongerThanTheTrackHoldsEndsItsRollInShortOfTheExit) {
+    startStill(902);
+    std::vector<ArcadeBallSpec> spec;
+    for (int i = 0; i < 19; ++i) spec.push_back({24 + 24 * i, 1 + i % 7});
+    setChain("path1", spec);
+    // A damaged or foreign text may hold more balls than the track can take.
+    ArcadeSessionManager::sharedArcadeSessionManager()->save(layer->chainByPath);
+    std::string text = GameConfig::getArcadeSession();
+    const size_t balls = text.find("\"balls\":[") + 9;
+    const size_t end = text.find(']', balls);
+    const std::string items = text.substr(balls, end - balls);
+    text.insert(end, "," + items + "," + items);
+    GameConfig::setArcadeSession(text);
+
+    start(902);
+    ASSERT_TRUE(layer->m_isRestoring);
+    ASSERT_EQ(layer->savedPathOne->count(), 57);
+    framesUntil([&] { return !layer->getIsRollIn(); }, 400);
+    EXPECT_FALSE(layer->getIsRollIn());
+    for (const char* name : {"path1", "path2"}) {
+        EXPECT_LT(layer->chain(name)->count(), 57) << name;
+        EXPECT_LT(layer->chain(name)->back()->pathPosition, layer->path(name)->getPointCount() - 24) << name;
+    }
+    EXPECT_FALSE(layer->getIsExitClosed());
+}

@@ -90,7 +90,9 @@ protected:
 
     // Builds the layer for an arcade level and runs it in a scene of its own.
     ProbeArcadeLayer* start(int levelNumber) {
-        if (m_level) m_level->release();
+        // The layer being replaced still plays its level until the new scene
+        // has taken over.
+        Level* previous = m_level;
         m_level = LevelFactory::createLevel(MODE_ARCADE, levelNumber);
         EXPECT_NE(m_level, nullptr);
         m_level->retain();
@@ -105,6 +107,8 @@ protected:
         } else {
             director->runWithScene(scene);
         }
+        fennel2d::AutoreleasePool::getInstance()->clear();
+        if (previous) previous->release();
         return layer;
     }
 

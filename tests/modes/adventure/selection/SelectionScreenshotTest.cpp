@@ -1,66 +1,13 @@
 // Both selection screens drawn offscreen by the SDL renderer: what each
-// layer holds must change the pixels where it stands. With
-// VEXO_SCREENSHOT_DIR set the frames are also saved there.
-#include <cstdlib>
-#include <memory>
-
+// layer holds must change the pixels where it stands.
 #include "SelectionHarness.h"
-#include "render/sdl/SdlRenderer.h"
+#include "SelectionShots.h"
 
 using namespace fennel2d;
 
-namespace {
-
-struct Frame {
-    std::vector<uint8_t> rgba;
-    int width = 0, height = 0;
-};
-
-class Shots {
-public:
-    Shots() : m_renderer(SdlRenderer::createOffscreen(320, 568)) {
-        if (m_renderer) Director::getInstance()->setRenderer(m_renderer.get());
-    }
-    ~Shots() { Director::getInstance()->setRenderer(nullptr); }
-    bool ok() const { return m_renderer != nullptr; }
-    Frame draw(const char* saveAs = nullptr) {
-        Director::getInstance()->stepFrame();
-        Frame f;
-        EXPECT_TRUE(m_renderer->readPixels(f.rgba, f.width, f.height));
-        const char* dir = std::getenv("VEXO_SCREENSHOT_DIR");
-        if (dir && saveAs) m_renderer->savePng(std::string(dir) + "/" + saveAs);
-        return f;
-    }
-    // Share of the pixels of a design-unit rectangle that differ between two frames.
-    static double changed(const Frame& a, const Frame& b, const Rect& design) {
-        const float scale = float(a.width) / 640.0f;
-        const int x0 = std::max(0, int(design.getMinX() * scale)), x1 = std::min(a.width, int(design.getMaxX() * scale));
-        const int y0 = std::max(0, int((1136 - design.getMaxY()) * scale));
-        const int y1 = std::min(a.height, int((1136 - design.getMinY()) * scale));
-        int diff = 0, total = 0;
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) {
-                const size_t i = (size_t(y) * size_t(a.width) + size_t(x)) * 4;
-                int d = 0;
-                for (int c = 0; c < 3; ++c) d += std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c]));
-                diff += d > 24;
-                ++total;
-            }
-        }
-        return total ? double(diff) / total : 0.0;
-    }
-
-private:
-    std::unique_ptr<SdlRenderer> m_renderer;
-};
-
-Rect around(Node* node) {
-    Vec2 at = node->getParent()->convertToWorldSpace(node->getPosition());
-    const Size s = node->getContentSize();
-    return Rect(at.x - s.width / 2, at.y - s.height / 2, s.width, s.height);
-}
-
-} // namespace
+using selection_shots::around;
+using selection_shots::Frame;
+using selection_shots::Shots;
 
 class SelectionScreenshot : public SelectionHarness {
 protected:

@@ -1,4 +1,4 @@
-#include "modes/adventure/PagedSelectLayer.h"
+#include "modes/PagedSelectLayer.h"
 
 #include <algorithm>
 #include <cstdio>

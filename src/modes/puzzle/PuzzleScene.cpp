@@ -1,0 +1,624 @@
+#include "modes/puzzle/PuzzleScene.h"
+
+#include "actions/ActionInstant.h"
+#include "actions/ActionInterval.h"
+#include "app/ImageItems.h"
+#include "app/LoadingScene.h"
+#include "app/TargetScenes.h"
+#include "base/Clock.h"
+#include "base/Director.h"
+#include "base/Log.h"
+#include "input/EventDispatcher.h"
+#include "labels/Label.h"
+#include "model/Level.h"
+#include "model/LevelFactory.h"
+#include "modes/puzzle/PuzzleGameLayerPlay.h"
+#include "play/PuzzleSceneBridge.h"
+#include "play/PuzzleStatistics.h"
+#include "services/AchivementManager.h"
+#include "services/AssetsHelper.h"
+#include "services/AudioManager.h"
+#include "services/Config.h"
+#include "services/GameConfig.h"
+#include "services/Layout.h"
+#include "services/LayoutUtils.h"
+#include "services/PLabelGrowTo.h"
+#include "services/PlatformUtils.h"
+#include "services/Record.h"
+#include "services/Season.h"
+#include "services/TextFactory.h"
+#include "services/U.h"
+#include "sprites/Sprite.h"
+#include "sprites/SpriteFrameCache.h"
+#include "sprites/TextureCache.h"
+#include "transitions/Transitions.h"
+#include "ui/Menu.h"
+#include "ui/MenuItemSprite.h"
+
+using namespace fennel2d;
+using SceneDialogs::button;
+using SceneDialogs::fontLabel;
+using SceneDialogs::frameSprite;
+using SceneDialogs::popIn;
+
+namespace {
+
+const int LAST_LEVEL = 500;
+
+PuzzleScene::PlayFactory& playFactory() {
+    static PuzzleScene::PlayFactory factory;
+    return factory;
+}
+
+} // namespace
+
+void PuzzleScene::setPlayFactory(PlayFactory factory) { playFactory() = std::move(factory); }
+
+Scene* PuzzleScene::scene() {
+    Scene* scene = Scene::create();
+    if (!scene) return nullptr;
+    PuzzleScene* layer = new PuzzleScene();
+    if (layer->init()) {
+        layer->autorelease();
+        scene->addChild(layer);
+    } else {
+        delete layer;
+    }
+    return scene;
+}
+
+PuzzleScene::PuzzleScene() = default;
+
+PuzzleScene::~PuzzleScene() {
+    log("PuzzleScene deconstructor begin");
+    if (m_level) m_level->release();
+    m_level = nullptr;
+    log("PuzzleScene deconstructor end");
+}
+
+bool PuzzleScene::init() {
+    log("PuzzleScene init...");
+    if (!Layer::init()) return false;
+
+    GamePlatform::sharedInstance()->addPlayTimes(MODE_PUZZLE);
+    AssetsHelper::loadGameScene();
+    // The track already playing goes on.
+    AudioManager::setMusicType(AudioManager::MUSIC_TYPE_GAME);
+    GameConfig::setGameMode(MODE_PUZZLE);
+    const int levelNumber = Config::getCurrentLevel();
+
+    m_sceneState = STATE_PLAYING;
+    m_isNewHighScore = false;
+    m_playSeconds = 0;
+    m_startTime = wallTime();
+
+    const PlayFactory& factory = playFactory() ? playFactory() : PlayFactory(&PuzzleGameLayerPlay::make);
+    m_level = LevelFactory::createLevel(MODE_PUZZLE, levelNumber);
+    m_level->retain();
+    m_play = factory(m_level);
+    if (!m_play || !m_play->getLayer()) {
+        log("[PuzzleScene] no play layer");
+        return false;
+    }
+    m_gameLayer = m_play->getLayer();
+
+    GameConfig::setPlayLevelTimes(GameConfig::getPlayLevelTimes() + 1);
+
+    m_dimLayer = LayerColor::create(Color4B(0, 0, 0, 100));
+    addChild(m_dimLayer, 11);
+    m_dimLayer->setPosition(0, 0);
+    m_dimLayer->setVisible(false);
+    m_darkDimLayer = LayerColor::create(Color4B(0, 0, 0, 220));
+    addChild(m_darkDimLayer, 11);
+    m_darkDimLayer->setPosition(0, 0);
+    m_darkDimLayer->setVisible(false);
+
+    m_pauseLayer = Layer::create();
+    m_pauseLayer->setPosition(0, float(-Layout::HALF_HEIGHT));
+    m_pauseLayer->setVisible(false);
+    addChild(m_pauseLayer, 12);
+    m_clearedLayer = Layer::create();
+    m_clearedLayer->setScale(0.2f);
+    m_clearedLayer->setPosition(0, 0);
+    m_clearedLayer->setVisible(false);
+    addChild(m_clearedLayer, 12);
+    m_failedLayer = Layer::create();
+    m_failedLayer->setScale(0.2f);
+    m_failedLayer->setPosition(0, 0);
+    m_failedLayer->setVisible(false);
+    addChild(m_failedLayer, 12);
+    m_rateMeLayer = Layer::create();
+    m_rateMeLayer->setPosition(0, 0);
+    m_rateMeLayer->setVisible(false);
+    addChild(m_rateMeLayer, 12);
+
+    initPauseLayer();
+    initLevelClearedLayer();
+    initLevelFailedLayer();
+    initRatemeLayer();
+    m_starReveal.reset(new SceneDialogs::StarReveal(m_clearedLayer, [this]() { countTotalScore(); }));
+
+    addChild(m_gameLayer, 1);
+    schedule(schedule_selector(PuzzleScene::step), 0.2f);
+
+    Sprite* pauseNormal = Sprite::createWithSpriteFrameName("pause_normal.png");
+    Sprite* pauseSelected = Sprite::createWithSpriteFrameName("pause_selected.png");
+    if (!pauseNormal || !pauseSelected) return false;
+    MenuItemSprite* pauseItem =
+        MenuItemSprite::create(pauseNormal, pauseSelected, [this](Ref* sender) { menuPauseCallback(sender); });
+    pauseItem->setName("Pause");
+    pauseItem->setPosition(float(Layout::WIDTH) - pauseItem->getContentSize().width / 2 - 5, float(Layout::DOUBLE_Y));
+    Menu* pauseMenu = Menu::createWithItems({pauseItem});
+    pauseMenu->setName("PauseMenu");
+    pauseMenu->setPosition(0, 0);
+    addChild(pauseMenu, 8);
+
+    EventListenerKeyboard* keys = EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](KeyCode code, Event*) { onKeyReleased(int(code)); };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+
+    PuzzleSceneBridge* bridge = PuzzleSceneBridge::sharedInstance();
+    bridge->setScene(this);
+    m_play->attachToBridge(bridge);
+    bridge->updateLevelName(SceneDialogs::levelNameText(levelNumber));
+
+    EventListenerTouchOneByOne* touches = EventListenerTouchOneByOne::create();
+    touches->setSwallowTouches(true);
+    touches->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
+    touches->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
+    touches->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
+    return true;
+}
+
+Label* PuzzleScene::createWordLabel(const char* text) {
+    Label* label = fontLabel(AssetsHelper::FONT_DEFAULT, text ? text : "");
+    return label;
+}
+
+Label* PuzzleScene::createLevelLabel(float scale) {
+    Label* label = fontLabel(AssetsHelper::getPauseFont(), SceneDialogs::levelLabelText(m_level->getId()));
+    label->setName("LevelLabel");
+    label->setScale(scale);
+    return label;
+}
+
+void PuzzleScene::initPauseLayer() {
+    const int W = Layout::LAYER_PAUSE_WORD_GAP;
+    const int id = m_level->getId();
+
+    Sprite* background = frameSprite("level_layer_bg.png");
+    background->setPosition(float(Layout::LEVEL_LAYER_BG_X), float(Layout::LEVEL_LAYER_BG_Y));
+
+    Label* levelLabel = createLevelLabel(1.0f);
+    LayoutUtils::inCentreTop(background, levelLabel, Layout::PAUSE_PUZZLE_LEVEL_GAP, 0);
+    levelLabel->setScale(Layout::FONT_PAUSE_SCALE);
+    m_pauseLayer->addChild(levelLabel, 2);
+    log("[PuzzleScene] level label:%s", levelLabel->getString().c_str());
+
+    Label* caption = fontLabel(AssetsHelper::getPauseFont(), TextFactory::sharedInstance()->get("high_score"));
+    caption->setName("BestCaption");
+    caption->setScale(0.8f);
+    LayoutUtils::onCentreBottom(levelLabel, caption, int(-1.2 * W), -(W / 2));
+    m_pauseLayer->addChild(caption, 2);
+
+    const unsigned int best = AchivementManager::sharedAchivementManager()->getScore(MODE_PUZZLE, id);
+    Label* value = fontLabel(AssetsHelper::getPauseFont(), std::to_string(best));
+    value->setName("BestValue");
+    value->setScale(0.8f);
+    LayoutUtils::outCentreRight(caption, value, -10, 0);
+    m_pauseLayer->addChild(value, 2);
+    if (best == 0) {
+        // Never cleared: the label alone, a little lower.
+        LayoutUtils::inCentreTop(background, levelLabel, Layout::PAUSE_PUZZLE_LEVEL_GAP + 23, 0);
+        caption->setVisible(false);
+        value->setString("");
+    }
+
+    MenuItemSprite* replay = button("Replay", "replay_normal.png", "replay_selected.png",
+                                    [this](Ref* s) { menuReplayCallback(s); });
+    replay->setPosition(float(Layout::HALF_WIDTH), float(Layout::HALF_HEIGHT + 20));
+    MenuItemSprite* home =
+        button("Home", "home_normal.png", "home_selected.png", [this](Ref* s) { menuHomeCallback(s); });
+    LayoutUtils::outCentreLeft(replay, home, W + 20, 0);
+    MenuItemSprite* resume =
+        button("Resume", "play_normal.png", "play_selected.png", [this](Ref* s) { menuPlayCallback(s); });
+    LayoutUtils::outCentreRight(replay, resume, W + 20, 0);
+    MenuItemSprite* sound = button("Sound", Config::isSoundOn() ? "sound_normal.png" : "sound_disable.png",
+                                   "sound_selected.png", [this](Ref* s) { menuSoundCallback(s); });
+    LayoutUtils::outCentreBottom(home, sound, W + 15, 0);
+    MenuItemSprite* select = button("SelectLevel", "select_level_normal.png", "select_level_selected.png",
+                                    [this](Ref* s) { menuSelectLevelCallback(s); });
+    LayoutUtils::outCentreRight(sound, select, W + 20, 0);
+    MenuItemSprite* music = button("Music", Config::isMusicOn() ? "music_normal.png" : "music_disable.png",
+                                   "music_selected.png", [this](Ref* s) { menuMusicCallback(s); });
+    LayoutUtils::outCentreRight(select, music, W + 15, 0);
+
+    Menu* menu = Menu::createWithItems({home, select, replay, sound, resume, music});
+    menu->setName("Menu");
+    menu->setPosition(0, 0);
+    m_pauseLayer->addChild(menu, 2);
+    m_pauseLayer->addChild(background, 0);
+}
+
+void PuzzleScene::initLevelClearedLayer() {
+    const int id = m_level->getId();
+
+    Sprite* background = frameSprite("level_layer_bg.png");
+    background->setPosition(float(Layout::LEVEL_LAYER_BG_X), float(Layout::LEVEL_LAYER_BG_Y));
+    m_clearedLayer->addChild(background, 0);
+
+    Sprite* marker = frameSprite("new_highscore.png");
+    marker->setVisible(false);
+    LayoutUtils::onCentreTop(background, marker, 0, -5);
+    m_clearedLayer->addChild(marker, 3, int(TAG_NEW_HIGHSCORE));
+
+    Sprite* title = frameSprite("level_cleared.png");
+    LayoutUtils::inCentreTop(background, title, Layout::LEVEL_LAYER_TOP_GAP, 0);
+    m_clearedLayer->addChild(title, 1);
+
+    Sprite* middle = frameSprite("large_star_black.png");
+    middle->setPosition(float(Layout::LEVEL_CLEARD_MID_STAR_X), float(Layout::LEVEL_CLEARD_MID_STAR_Y - 40));
+    m_clearedLayer->addChild(middle, 2, TAG_STAR_SLOT + 2);
+    Sprite* left = frameSprite("large_star_black.png");
+    LayoutUtils::outCentreLeft(middle, left, Layout::LEVEL_CLEARD_STAR_GAP, 0);
+    m_clearedLayer->addChild(left, 2, TAG_STAR_SLOT + 1);
+    Sprite* right = frameSprite("large_star_black.png");
+    LayoutUtils::outCentreRight(middle, right, Layout::LEVEL_CLEARD_STAR_GAP, 0);
+    m_clearedLayer->addChild(right, 2, TAG_STAR_SLOT + 3);
+
+    Label* levelLabel = createLevelLabel(1.05f);
+    LayoutUtils::outCentreTop(middle, levelLabel, 4, 0);
+    m_clearedLayer->addChild(levelLabel, 2);
+
+    TextFactory* texts = TextFactory::sharedInstance();
+    m_historyCaptionLabel = createWordLabel(texts->get("history_high_score"));
+    m_historyCaptionLabel->setVisible(true);
+    LayoutUtils::outCentreBottom(left, m_historyCaptionLabel, 4, 45);
+    m_clearedLayer->addChild(m_historyCaptionLabel, 2);
+    m_historyScoreLabel = fontLabel(AssetsHelper::FONT_TOP_SCORE, "");
+    LayoutUtils::outCentreRight(m_historyCaptionLabel, m_historyScoreLabel, 52, 0);
+    m_clearedLayer->addChild(m_historyScoreLabel, 2);
+
+    Label* totalCaption = createWordLabel(texts->get("final_score_name"));
+    LayoutUtils::outCentreBottom(m_historyCaptionLabel, totalCaption, 4, 12);
+    m_clearedLayer->addChild(totalCaption, 2);
+    m_totalScoreLabel = fontLabel(AssetsHelper::FONT_TOP_SCORE, "0");
+    LayoutUtils::outCentreRight(totalCaption, m_totalScoreLabel, 40, 0);
+    m_clearedLayer->addChild(m_totalScoreLabel, 2);
+
+    Label* timeCaption = createWordLabel(texts->get("time"));
+    LayoutUtils::outCentreBottom(totalCaption, timeCaption, 4, 0);
+    m_clearedLayer->addChild(timeCaption, 2);
+    m_timeBonusLabel = fontLabel(AssetsHelper::FONT_TOP_SCORE, "0");
+    LayoutUtils::outCentreRight(timeCaption, m_timeBonusLabel, 40, 0);
+    m_clearedLayer->addChild(m_timeBonusLabel, 2);
+
+    std::vector<MenuItem*> items;
+    MenuItemSprite* select = button("SelectLevel", "select_level_normal.png", "select_level_selected.png",
+                                    [this](Ref* s) { menuSelectLevelCallback(s); });
+    LayoutUtils::inLeftBottom(background, select, Layout::LEVEL_LAYER_LEFT_GAP - 15, Layout::LEVEL_LAYER_BOTTOM_GAP - 25);
+    items.push_back(select);
+    MenuItemSprite* replay = button("Replay", "replay_normal.png", "replay_selected.png",
+                                    [this](Ref* s) { menuReplayCallback(s); });
+    LayoutUtils::inCentreBottom(background, replay, Layout::LEVEL_LAYER_BOTTOM_GAP - 25, 0);
+    items.push_back(replay);
+    // Next only within the season: the next season opens by its stars.
+    if (Season::getSeasonId(id + 1) == Season::getSeasonId(id)) {
+        MenuItemSprite* next = button("NextLevel", "next_level_normal.png", "next_level_selected.png",
+                                      [this](Ref* s) { menuNextLevelCallback(s); });
+        LayoutUtils::inRightBottom(background, next, Layout::LEVEL_LAYER_RIGHT_GAP - 15,
+                                   Layout::LEVEL_LAYER_BOTTOM_GAP - 25);
+        items.push_back(next);
+    }
+    Menu* menu = Menu::createWithItems(items);
+    menu->setName("Menu");
+    menu->setPosition(0, 0);
+    m_clearedLayer->addChild(menu, 0);
+}
+
+void PuzzleScene::initLevelFailedLayer() {
+    const int id = m_level->getId();
+
+    Sprite* background = frameSprite("level_layer_bg.png");
+    background->setPosition(float(Layout::LEVEL_LAYER_BG_X), float(Layout::LEVEL_LAYER_BG_Y));
+    m_failedLayer->addChild(background, 0);
+
+    Sprite* title = frameSprite("level_failed.png");
+    LayoutUtils::inCentreTop(background, title, Layout::LEVEL_LAYER_TOP_GAP, 0);
+
+    Label* levelLabel = createLevelLabel(1.05f);
+    LayoutUtils::outCentreBottom(title, levelLabel, 75, 0);
+    Label* caption = createWordLabel(TextFactory::sharedInstance()->get("final_score_name_fail"));
+    LayoutUtils::outCentreBottom(levelLabel, caption, 15, 0);
+    m_failedLayer->addChild(caption, 0);
+    m_failedLayer->addChild(levelLabel, 0);
+    m_failedScoreLabel = fontLabel(AssetsHelper::FONT_TOP_SCORE, "0");
+    LayoutUtils::outCentreBottom(caption, m_failedScoreLabel, 15, 0);
+    m_failedLayer->addChild(m_failedScoreLabel, 0);
+
+    std::vector<MenuItem*> items;
+    MenuItemSprite* select = button("SelectLevel", "select_level_normal.png", "select_level_selected.png",
+                                    [this](Ref* s) { menuSelectLevelCallback(s); });
+    LayoutUtils::inLeftBottom(background, select, Layout::LEVEL_LAYER_LEFT_GAP - 20, Layout::LEVEL_LAYER_BOTTOM_GAP);
+    items.push_back(select);
+    MenuItemSprite* replay = button("Replay", "replay_normal.png", "replay_selected.png",
+                                    [this](Ref* s) { menuReplayCallback(s); });
+    LayoutUtils::inCentreBottom(background, replay, Layout::LEVEL_LAYER_BOTTOM_GAP, 0);
+    items.push_back(replay);
+    // Only a level that was already open before this game.
+    if (id < LAST_LEVEL && GameConfig::isUnlockPuzzleLevel(id + 1)) {
+        MenuItemSprite* next = button("NextLevel", "next_level_normal.png", "next_level_selected.png",
+                                      [this](Ref* s) { menuNextLevelCallback(s); });
+        LayoutUtils::inRightBottom(background, next, Layout::LEVEL_LAYER_RIGHT_GAP - 20, Layout::LEVEL_LAYER_BOTTOM_GAP);
+        items.push_back(next);
+    }
+    Menu* menu = Menu::createWithItems(items);
+    menu->setName("Menu");
+    menu->setPosition(0, 0);
+    m_failedLayer->addChild(menu, 1);
+    m_failedLayer->addChild(title, 1);
+}
+
+void PuzzleScene::initRatemeLayer() {
+    Sprite* background = frameSprite("rate_bg.png");
+    background->setPosition(float(Layout::LEVEL_LAYER_BG_X), float(Layout::LEVEL_LAYER_BG_Y));
+    m_rateMeLayer->addChild(background, 0);
+
+    MenuItemSprite* rate =
+        button("RateMe", "rate_me.png", "rate_me_selected.png", [this](Ref* s) { menuRatemeCallback(s); });
+    rate->setPosition(float(Layout::HALF_WIDTH + 110), float(Layout::HALF_HEIGHT - 140));
+    MenuItemSprite* noThanks =
+        button("NoThanks", "no_thanks.png", "no_thanks_selected.png", [this](Ref* s) { menuNothanksCallback(s); });
+    LayoutUtils::outCentreLeft(rate, noThanks, Layout::LAYER_PAUSE_WORD_GAP, 0);
+    Menu* menu = Menu::createWithItems({rate, noThanks});
+    menu->setName("Menu");
+    menu->setPosition(0, 0);
+    m_rateMeLayer->addChild(menu, 2);
+}
+
+void PuzzleScene::onEnter() {
+    Layer::onEnter();
+    log("PuzzleScene onEnter");
+}
+
+void PuzzleScene::onEnterTransitionDidFinish() {
+    Layer::onEnterTransitionDidFinish();
+    log("PuzzleScene: transition did finish");
+}
+
+void PuzzleScene::onExit() {
+    log("PuzzleScene onExit");
+    // Whichever way the player leaves, the game's counters are kept.
+    if (m_play) m_play->saveStatisticsData();
+    Layer::onExit();
+}
+
+void PuzzleScene::step(float) {
+    if (m_sceneState == STATE_CLEARED || m_sceneState == STATE_FAILED) return;
+    // Cleared is asked first: it wins when both come in the same poll.
+    if (m_play->isLevelCleared()) {
+        m_sceneState = STATE_CLEARED;
+        m_play->showRestScore();
+    } else if (m_play->isGameLost()) {
+        AudioManager::stopSounds();
+        m_sceneState = STATE_FAILED;
+        m_playSeconds = int(wallTime() - m_startTime);
+        m_play->removeSomeScheDuleSelector();
+        m_failedLayer->runAction(Sequence::create(RotateBy::create(1.0f, 0),
+                                                  CallFuncN::create([this](Node* n) { levelFailedCallback(n); }),
+                                                  nullptr));
+        AudioManager::playLose();
+    }
+}
+
+void PuzzleScene::menuPauseCallback(Ref*) {
+    AudioManager::playButton();
+    if (m_sceneState != STATE_PLAYING || m_play->getIsRollIn()) return;
+    for (const char* path : {"path1", "path2"}) {
+        m_play->stopSagaRollDriver(path);
+        m_play->stopAllBallActions(path);
+    }
+    m_play->removeGamePlayTiming();
+    m_dimLayer->setVisible(true);
+    m_pauseLayer->stopAllActions();
+    m_pauseLayer->setVisible(true);
+    m_pauseLayer->runAction(MoveTo::create(0.2f, Vec2(0, 0)));
+    m_sceneState = STATE_PAUSED;
+}
+
+void PuzzleScene::menuPlayCallback(Ref*) {
+    // Only a pause is resumed: the result states are final, even when the
+    // pause dialog is still on screen under the result.
+    if (m_sceneState != STATE_PAUSED) return;
+    AudioManager::playButton();
+    m_sceneState = STATE_PLAYING;
+    m_startTime = wallTime();
+    m_play->startSagaRollDriver("path1");
+    m_play->startSagaRollDriver("path2");
+    m_play->registerGamePlayTiming();
+    m_dimLayer->setVisible(false);
+    m_darkDimLayer->setVisible(false);
+    m_pauseLayer->stopAllActions();
+    m_pauseLayer->runAction(
+        Sequence::create(MoveTo::create(0.2f, Vec2(0, float(-Layout::HALF_HEIGHT))), Hide::create(), nullptr));
+}
+
+void PuzzleScene::menuHomeCallback(Ref*) {
+    if (m_sceneState == STATE_PLAYING) return;
+    AudioManager::playButton();
+    openLoadingScene(TARGET_MENU);
+}
+
+void PuzzleScene::menuSelectLevelCallback(Ref*) {
+    if (m_sceneState == STATE_PLAYING) return;
+    AudioManager::playButton();
+    AudioManager::stopMusic();
+    openLoadingScene(TARGET_PUZZLE_WORLDS);
+}
+
+void PuzzleScene::menuReplayCallback(Ref*) {
+    if (m_sceneState == STATE_PLAYING) return;
+    AudioManager::playButton();
+    m_play->removeSomeScheDuleSelector();
+    PuzzleSceneBridge::sharedInstance()->setBarPercentage();
+    Director::getInstance()->replaceScene(TransitionFade::create(1.0f, PuzzleScene::scene()));
+}
+
+void PuzzleScene::menuSoundCallback(Ref* sender) {
+    if (m_sceneState == STATE_PLAYING) return;
+    // Before the switch: it sounds only when sound was on.
+    AudioManager::playButton();
+    Config::toggleSound();
+    setItemImages(dynamic_cast<MenuItemSprite*>(sender), Config::isSoundOn() ? "sound_normal.png" : "sound_disable.png",
+                  "sound_selected.png");
+}
+
+void PuzzleScene::menuMusicCallback(Ref* sender) {
+    if (m_sceneState == STATE_PLAYING) return;
+    AudioManager::playButton();
+    const bool on = Config::isMusicOn();
+    Config::setMusic(!on);
+    MenuItemSprite* item = dynamic_cast<MenuItemSprite*>(sender);
+    if (on) {
+        AudioManager::pauseMusic();
+        setItemImages(item, "music_disable.png", "music_selected.png");
+    } else {
+        AudioManager::playGameMusic();
+        setItemImages(item, "music_normal.png", "music_selected.png");
+    }
+}
+
+void PuzzleScene::menuNextLevelCallback(Ref*) {
+    AudioManager::playButton();
+    const int id = m_level->getId();
+    if (id < LAST_LEVEL) Config::setCurrentLevel(id + 1);
+    m_play->removeSomeScheDuleSelector();
+    PuzzleSceneBridge::sharedInstance()->setBarPercentage();
+    // The finished level's map pictures are not needed by the next one.
+    if (id != 1) {
+        Level* finished = LevelFactory::createLevel(MODE_PUZZLE, id);
+        for (const std::string& name : finished->getTextures()) {
+            const std::string fileName = AssetsHelper::getImageFileName(name);
+            SpriteFrameCache::getInstance()->removeSpriteFrameByName(fileName);
+            if (Texture2D* texture = TextureCache::getInstance()->getTextureForKey(fileName)) {
+                TextureCache::getInstance()->removeTexture(texture);
+            }
+        }
+    }
+    Director::getInstance()->replaceScene(TransitionFade::create(0.1f, PuzzleScene::scene()));
+}
+
+void PuzzleScene::menuRatemeCallback(Ref*) {
+    m_darkDimLayer->setVisible(false);
+    m_rateMeLayer->setVisible(false);
+    GamePlatform::sharedInstance()->rateMe();
+}
+
+void PuzzleScene::menuNothanksCallback(Ref*) {
+    m_darkDimLayer->setVisible(false);
+    m_rateMeLayer->setVisible(false);
+}
+
+bool PuzzleScene::onTouchBegan(Touch*, Event*) { return true; }
+
+void PuzzleScene::onTouchMoved(Touch* touch, Event*) {
+    if (m_sceneState != STATE_PLAYING) return;
+    const Vec2 at = touch->getLocation();
+    m_play->rotateShooter(at.x, at.y);
+}
+
+void PuzzleScene::onTouchEnded(Touch* touch, Event*) {
+    SceneDialogs::routeTouchEnd(
+        m_play.get(), [this]() { return m_sceneState == STATE_PLAYING; }, touch->getLocation());
+}
+
+void PuzzleScene::onKeyReleased(int keyCode) {
+    if (keyCode != int(KeyCode::KEY_BACK) && keyCode != int(KeyCode::KEY_MENU)) return;
+    if (m_sceneState == STATE_PAUSED) menuPlayCallback(nullptr);
+    else menuPauseCallback(nullptr);
+}
+
+void PuzzleScene::levelCleared() {
+    if (m_isClearedShown || m_sceneState == STATE_FAILED) return;
+    m_isClearedShown = true;
+    m_dimLayer->setVisible(true);
+    m_clearedLayer->setVisible(true);
+    m_clearedLayer->runAction(
+        Sequence::create(popIn(), CallFuncN::create([this](Node* n) { levelClearedCallback(n); }), nullptr));
+    m_sceneState = STATE_CLEARED;
+    m_play->removeSomeScheDuleSelector();
+    AudioManager::stopSounds();
+    AudioManager::playWin();
+}
+
+void PuzzleScene::levelClearedCallback(Node*) {
+    const int id = m_level->getId();
+    const GameModes mode = GameConfig::getGameMode();
+    m_playSeconds = int(wallTime() - m_startTime);
+    const int bonusSeconds = m_level->getNormalTime() > m_playSeconds ? m_level->getNormalTime() - m_playSeconds : 0;
+    const int total = PuzzleStatistics::countTotalScore(bonusSeconds, m_play->getScore());
+    PuzzleSceneBridge::sharedInstance()->updateFrameScore(total);
+    m_timeBonusLabel->setString(U::parseInt(PuzzleStatistics::countTimeScore(bonusSeconds)));
+    m_totalScoreLabel->setString("0");
+    m_totalScoreLabel->runAction(PLabelGrowTo::actionWithDuration(0.5f, total));
+
+    AchivementManager* records = AchivementManager::sharedAchivementManager();
+    const unsigned int best = records->getScore(mode, id);
+    m_historyCaptionLabel->setVisible(true);
+    m_historyScoreLabel->setString(best != 0 ? U::parseInt(int(best)) : U::parseInt(total));
+
+    m_collectedStars = m_play->getCollectStarMap();
+    const int stars = m_play->getStars();
+    if (stars < 1) m_collectedStars.clear();
+    m_isNewHighScore = unsigned(total) > best;
+    // Started once the best is known; without a star there is no reveal
+    // and so no new-high-score mark.
+    if (stars >= 1) m_starReveal->start(m_collectedStars);
+
+    records->save(mode, id, Record::make(stars, total));
+    Config::setCurrentLevel(id);
+    if (id < LAST_LEVEL) GameConfig::setPuzzleSeasonMaxLevel(id + 1);
+    const int season = Season::getUnlockSeason(mode, records->getAllStar(mode));
+    log("Current Max Season : %d", season);
+    GameConfig::setPuzzleMaxSeason(season);
+
+    if (id == 10 || id == 31) {
+        m_darkDimLayer->setVisible(true);
+        m_rateMeLayer->setVisible(true);
+    } else {
+        GamePlatform::sharedInstance()->showSpotAD();
+    }
+}
+
+void PuzzleScene::countTotalScore() {
+    m_collectedStars.clear();
+    if (!m_isNewHighScore) return;
+    const float offset = float(Layout::LEVEL_CLEARD_STAR_OFFSET);
+    Node* marker = m_clearedLayer->getChildByTag(TAG_NEW_HIGHSCORE);
+    if (!marker) return;
+    marker->setVisible(true);
+    marker->setPosition(marker->getPosition() + Vec2(offset, -offset));
+    marker->setScale(3.0f);
+    marker->runAction(Spawn::create(ScaleTo::create(0.7f, 1.0f),
+                                    Sequence::create(MoveBy::create(0.7f, Vec2(-offset, offset)),
+                                                     CallFuncN::create([this](Node* n) { showHighScoreCallback(n); }),
+                                                     nullptr),
+                                    nullptr));
+}
+
+void PuzzleScene::showHighScoreCallback(Node* node) { m_starReveal->burst(node->getPosition()); }
+
+void PuzzleScene::levelFailedCallback(Node*) {
+    m_dimLayer->setVisible(true);
+    m_failedLayer->setVisible(true);
+    m_failedLayer->runAction(
+        Sequence::create(popIn(), CallFuncN::create([this](Node* n) { levelFailedFinalCallback(n); }), nullptr));
+    m_play->removeGamePlayTiming();
+}
+
+void PuzzleScene::levelFailedFinalCallback(Node*) {
+    m_failedScoreLabel->setString("0");
+    m_failedScoreLabel->runAction(PLabelGrowTo::actionWithDuration(0.5f, m_play->getScore()));
+    GamePlatform::sharedInstance()->showSpotAD();
+}
