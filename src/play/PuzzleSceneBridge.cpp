@@ -1,12 +1,7 @@
 #include "play/PuzzleSceneBridge.h"
 
-#include "play/SagaFrameLayer.h"
-
-// The scene is built beside this relay; until it exists nothing is told.
-#if __has_include("modes/puzzle/PuzzleScene.h")
 #include "modes/puzzle/PuzzleScene.h"
-#define VEXO_PUZZLE_SCENE 1
-#endif
+#include "play/SagaFrameLayer.h"
 
 namespace {
 PuzzleSceneBridge* s_bridge = nullptr;
@@ -72,7 +67,5 @@ void PuzzleSceneBridge::updateShootTips(PlayInfo* playInfo) {
 }
 
 void PuzzleSceneBridge::levelCleared() {
-#ifdef VEXO_PUZZLE_SCENE
     if (m_scene) m_scene->levelCleared();
-#endif
 }

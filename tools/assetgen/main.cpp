@@ -7,6 +7,7 @@
 //                                             map_strips the drawn strips of single-picture maps
 #include "Art.h"
 #include "Common.h"
+#include "Defence.h"
 #include "Effects.h"
 #include "ExtraGames.h"
 #include "Fonts.h"
@@ -98,6 +99,7 @@ int generate(const std::string& out) {
     for (const std::string& f : fontNames()) jobs.push_back({"font " + f, [out, f]() { return writeFont(out, f); }});
     for (const std::string& e : effectNames())
         jobs.push_back({"sound " + e, [out, e]() { return writeEffect(out, e); }});
+    addDefenceJobs(out, jobs);
     bool ok = runJobs(jobs);
     cairo_debug_reset_static_data();
     return ok ? 0 : 1;

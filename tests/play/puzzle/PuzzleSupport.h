@@ -21,6 +21,11 @@ protected:
     }
 
     PuzzleGameLayer* startPuzzle(int levelNumber) {
+        if (m_level) {  // a second game in one test: the first one goes
+            fennel2d::Director::destroyInstance();
+            m_level->release();
+            m_level = nullptr;
+        }
         m_level = LevelFactory::createLevel(MODE_PUZZLE, levelNumber);
         m_level->retain();
         game = PuzzleGameLayer::create(m_level);

@@ -5,8 +5,10 @@
 #include "app/MenuScene.h"
 #include "input/EventDispatcher.h"
 #include "labels/Label.h"
+#include "modes/puzzle/LevelScene.h"
 #include "modes/puzzle/PuzzleGameLayerPlay.h"
 #include "modes/puzzle/PuzzleScene.h"
+#include "modes/puzzle/WorldSelectScene.h"
 #include "play/PuzzleGameLayer.h"
 #include "play/PuzzleSceneBridge.h"
 #include "platform/UserDefault.h"
@@ -58,6 +60,23 @@ protected:
         if (!toMenu()) return nullptr;
         tap(screen<MenuScene>()->getMenu()->getChildByTag(1001));
         framesUntil([&] { return screen<PuzzleScene>() != nullptr; }, 200);
+        return screen<PuzzleScene>();
+    }
+    // The menu's Puzzle button, season 1, then the level's cell in the grid.
+    PuzzleScene* playFromTheGrid() {
+        if (!toMenu()) return nullptr;
+        tap(screen<MenuScene>()->getMenu()->getChildByTag(1002));
+        framesUntil([&] { return screen<WorldSelectScene>() != nullptr; }, 60);
+        if (!screen<WorldSelectScene>()) return nullptr;
+        frames(31);
+        tapAt(Vec2(320, 600));
+        framesUntil([&] { return screen<LevelScene>() != nullptr; }, 60);
+        LevelScene* grid = screen<LevelScene>();
+        if (!grid || grid->getLevelBlocks().empty()) return nullptr;
+        frames(31);
+        Node* cell = grid->getLevelBlocks().front();
+        tapAt(cell->getParent()->convertToWorldSpace(cell->getPosition()));
+        framesUntil([&] { return screen<PuzzleScene>() != nullptr; }, 120);
         return screen<PuzzleScene>();
     }
     bool noMissingFrames() const { return !m_log.containsSubstring("frame not found"); }
@@ -153,5 +172,30 @@ TEST_F(PuzzleFlow, ALostLevelStoresNothingAndHomeLeadsBackToTheMenu) {
     framesUntil([&] { return screen<MenuScene>() != nullptr; }, 200);
     EXPECT_NE(screen<MenuScene>(), nullptr);
     EXPECT_TRUE(m_log.contains("m_targetScene:1"));
+    EXPECT_TRUE(noMissingFrames());
+}
+
+TEST_F(PuzzleFlow, FromTheLevelGridToALossAndBackToTheSeasons) {
+    PuzzleScene* scene = playFromTheGrid();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(m_log.contains("m_targetScene:3"));
+    EXPECT_EQ(scene->getLevel()->getId(), 1);
+    PuzzleGameLayer* game = marbles(scene);
+    ASSERT_NE(game, nullptr);
+    framesUntil([&] { return !game->getIsRollIn(); }, 60 * 30);
+    frames(30);
+    tapAt(Vec2(320, 1000));
+    frames(30);
+    game->gameLoser();
+    framesUntil([&] { return scene->getFailedLayer()->isVisible(); }, 60 * 30);
+    ASSERT_TRUE(scene->getFailedLayer()->isVisible());
+    frames(60);
+    tap(button(scene->getFailedLayer(), "SelectLevel"));
+    framesUntil([&] { return screen<WorldSelectScene>() != nullptr; }, 120);
+    EXPECT_NE(screen<WorldSelectScene>(), nullptr);
+    EXPECT_TRUE(m_log.contains("m_targetScene:7"));
+    EXPECT_TRUE(m_log.contains("PuzzleScene deconstructor end"));
+    EXPECT_EQ(GameConfig::getShootBubbleCount(), 1);
+    EXPECT_EQ(AchivementManager::sharedAchivementManager()->getScore(MODE_PUZZLE, 1), 0u);
     EXPECT_TRUE(noMissingFrames());
 }

@@ -1,0 +1,135 @@
+#pragma once
+// The battle on the real Director with a null renderer and the null audio
+// player: the generated assets behind a private folder whose files take
+// precedence (damaged or small tables and maps), a fixed random seed, and a
+// check that no picture, frame or file went missing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/Director.h"
+#include "base/Log.h"
+#include "base/Ref.h"
+#include "games/defence/DataManager.h"
+#include "games/defence/Entity.h"
+#include "games/defence/TdefSceneGame.h"
+#include "input/EventDispatcher.h"
+#include "nodes/Scene.h"
+#include "platform/AudioEngine.h"
+#include "platform/FileUtils.h"
+#include "render/null/NullRenderer.h"
+#include "scheduler/Scheduler.h"
+#include "sprites/SpriteFrameCache.h"
+#include "sprites/TextureCache.h"
+
+class DefenceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vexo-defence-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_tmp = pattern;
+        fennel2d::setLogToStderr(false);
+        m_audio = new fennel2d::NullAudioEngine();
+        fennel2d::AudioEngine::setInstance(m_audio);
+        fennel2d::FileUtils::getInstance()->setSearchPaths({m_tmp, VEXO_ASSETS});
+        fennel2d::FileUtils::getInstance()->setWritablePath(m_tmp + "/writable/");
+        fennel2d::Director::getInstance()->setRenderer(&m_renderer);
+        defence::DataManager::level_current = 0;
+        defence::DataManager::initGame();
+        defence::setUniformSource(nullptr);
+        std::srand(11);
+    }
+
+    void TearDown() override {
+        if (!m_missingExpected) {
+            for (const std::string& line : missingLines()) ADD_FAILURE() << "logged: " << line;
+        }
+        fennel2d::Director::destroyInstance();
+        fennel2d::AutoreleasePool::getInstance()->clear();
+        fennel2d::SpriteFrameCache::destroyInstance();
+        fennel2d::TextureCache::destroyInstance();
+        fennel2d::AudioEngine::setInstance(nullptr);
+        defence::setUniformSource(nullptr);
+        std::error_code ec;
+        std::filesystem::remove_all(m_tmp, ec);
+    }
+
+    // A file that hides the generated one of the same name.
+    void put(const std::string& name, const std::string& text) {
+        std::filesystem::path p = std::filesystem::path(m_tmp) / name;
+        std::filesystem::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << text;
+    }
+
+    // Runs the battle scene; its update first runs in the second frame.
+    defence::TdefSceneGame* start() {
+        fennel2d::Scene* scene = defence::TdefSceneGame::createScene();
+        fennel2d::Director::getInstance()->runWithScene(scene);
+        for (fennel2d::Node* child : scene->getChildren())
+            if (auto* l = dynamic_cast<defence::TdefSceneGame*>(child)) layer = l;
+        frames(1);
+        return layer;
+    }
+
+    void frames(int n) { fennel2d::Director::getInstance()->runFrames(n); }
+    template <typename F>
+    int framesUntil(F done, int limit) {
+        int n = 0;
+        while (!done() && n < limit) {
+            frames(1);
+            ++n;
+        }
+        return n;
+    }
+
+    float timeScale() const { return fennel2d::Director::getInstance()->getScheduler()->getTimeScale(); }
+
+    // A tap at a point of the battle layer.
+    void tapLayer(const fennel2d::Vec2& at) {
+        fennel2d::Vec2 world = layer->convertToWorldSpace(at);
+        auto* events = fennel2d::Director::getInstance()->getEventDispatcher();
+        events->dispatchTouchBegan(0, world);
+        events->dispatchTouchEnded(0, world);
+    }
+    // A tap on a node's centre.
+    void tap(fennel2d::Node* node) {
+        ASSERT_NE(node, nullptr);
+        fennel2d::Vec2 world = node->getParent()->convertToWorldSpace(node->getPosition());
+        auto* events = fennel2d::Director::getInstance()->getEventDispatcher();
+        events->dispatchTouchBegan(0, world);
+        events->dispatchTouchEnded(0, world);
+    }
+
+    size_t played(const std::string& file) const {
+        return static_cast<size_t>(std::count(m_audio->calls().begin(), m_audio->calls().end(), "playEffect " + file + " loop=0"));
+    }
+
+    std::vector<std::string> missingLines() const {
+        std::vector<std::string> found;
+        for (const std::string& line : m_log.lines()) {
+            std::string lower = line;
+            std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+            for (const char* word : {"missing", "not found", "no such", "cannot", "can't open", "unreadable", "damaged",
+                                     "not bind animation"}) {
+                if (lower.find(word) != std::string::npos) {
+                    found.push_back(line);
+                    break;
+                }
+            }
+        }
+        return found;
+    }
+
+    std::string m_tmp;
+    fennel2d::NullRenderer m_renderer;
+    fennel2d::NullAudioEngine* m_audio = nullptr;
+    fennel2d::LogCapture m_log;
+    bool m_missingExpected = false;
+    defence::TdefSceneGame* layer = nullptr;
+};
