@@ -6,9 +6,11 @@
 #include "modes/adventure/AdventureWorldSelectScene.h"
 #include "modes/puzzle/PuzzleScene.h"
 #include "modes/arcade/ArcadeAchivementScene.h"
+#include "modes/arcade/ArcadeScene.h"
 #include "modes/arcade/ArcadeSessionManager.h"
 #include "modes/puzzle/WorldSelectScene.h"
 #include "play/AdventureSceneBridge.h"
+#include "play/ArcadeSceneBridge.h"
 #include "play/PuzzleSceneBridge.h"
 
 namespace {
@@ -31,4 +33,6 @@ void SceneFactories::linkModes() {
     linkIfEmpty(links.arcadeRecords, &ArcadeAchivementScene::scene);
     linkIfEmpty(links.purgeArcadeSession, &ArcadeSessionManager::purgeArcadeSessionManager);
     linkIfEmpty(links.puzzleWorlds, &WorldSelectScene::scene);
+    linkIfEmpty(links.arcadeGame, &ArcadeScene::scene);
+    linkIfEmpty(links.purgeArcadeBridge, &ArcadeSceneBridge::purge);
 }

@@ -6,12 +6,19 @@
 #include "actions/ActionInterval.h"
 #include "app/ImageItems.h"
 #include "labels/Label.h"
+#include "model/Level.h"
+#include "model/LevelFactory.h"
 #include "modes/MarblePlay.h"
 #include "particles/ParticleSystem.h"
+#include "services/AssetsHelper.h"
+#include "services/AudioManager.h"
+#include "services/Config.h"
 #include "services/Layout.h"
 #include "services/Season.h"
 #include "services/TextFactory.h"
 #include "sprites/Sprite.h"
+#include "sprites/SpriteFrameCache.h"
+#include "sprites/TextureCache.h"
 #include "ui/MenuItemSprite.h"
 
 using namespace fennel2d;
@@ -50,6 +57,47 @@ std::string levelNameText(int id) {
     char name[100] = {};
     std::snprintf(name, sizeof name, "Level %d", id - Season::getBaseNumber(Season::getSeasonId(id)));
     return name;
+}
+
+void toggleSound(MenuItemSprite* item) {
+    // Before the switch: it sounds only when sound was on.
+    AudioManager::playButton();
+    Config::toggleSound();
+    setItemImages(item, Config::isSoundOn() ? "sound_normal.png" : "sound_disable.png", "sound_selected.png");
+}
+
+void toggleMusic(MenuItemSprite* item) {
+    AudioManager::playButton();
+    const bool on = Config::isMusicOn();
+    Config::setMusic(!on);
+    if (on) {
+        AudioManager::pauseMusic();
+        setItemImages(item, "music_disable.png", "music_selected.png");
+    } else {
+        AudioManager::playGameMusic();
+        setItemImages(item, "music_normal.png", "music_selected.png");
+    }
+}
+
+void starBurst(Node* parent, const Vec2& position, int z) {
+    ParticleSystem* burst = ParticleSystem::create("effects/star_exploding.plist");
+    if (!burst || !parent) return;
+    burst->setName("StarBurst");
+    burst->setAutoRemoveOnFinish(true);
+    burst->setPosition(position);
+    parent->addChild(burst, z);
+}
+
+void dropLevelPictures(GameModes mode, int id) {
+    Level* finished = LevelFactory::createLevel(mode, id);
+    if (!finished) return;
+    for (const std::string& name : finished->getTextures()) {
+        const std::string fileName = AssetsHelper::getImageFileName(name);
+        SpriteFrameCache::getInstance()->removeSpriteFrameByName(fileName);
+        if (Texture2D* texture = TextureCache::getInstance()->getTextureForKey(fileName)) {
+            TextureCache::getInstance()->removeTexture(texture);
+        }
+    }
 }
 
 void routeTouchEnd(MarblePlay* play, const std::function<bool()>& playing, const Vec2& at) {
@@ -112,12 +160,7 @@ void StarReveal::landed(int star, Node* node) {
 }
 
 void StarReveal::burst(const Vec2& position) {
-    ParticleSystem* effect = ParticleSystem::create("effects/star_exploding.plist");
-    if (!effect) return;
-    effect->setName("StarBurst");
-    effect->setAutoRemoveOnFinish(true);
-    effect->setPosition(position);
-    m_layer->addChild(effect, 1);
+    starBurst(m_layer, position, 1);
 }
 
 void StarReveal::finish() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Types.h"
+#include "services/GameModes.h"
 #include "ui/Menu.h"
 
 namespace fennel2d {
@@ -33,6 +34,14 @@ fennel2d::FiniteTimeAction* popIn();
 std::string levelLabelText(int id);
 // "Level n", the number inside the season.
 std::string levelNameText(int id);
+
+// The pause dialogs' switches. Sound: the click sounds only while sound was on.
+void toggleSound(fennel2d::MenuItemSprite* item);
+void toggleMusic(fennel2d::MenuItemSprite* item);
+// The star-burst particles at `position`, gone when they have finished.
+void starBurst(fennel2d::Node* parent, const fennel2d::Vec2& position, int z);
+// The map pictures of a finished level are not needed by the next one.
+void dropLevelPictures(GameModes mode, int id);
 
 // A tap on the play field: the base swaps, another shooter place moves the
 // shooter, anything else shoots. `playing` is asked again after each step.

@@ -344,25 +344,6 @@ TEST_F(MenuHarness, ButtonsMoveOffAndTheLastTouchWins) {
     menu->release();
 }
 
-// Until their modes are part of the game, their buttons do nothing at all.
-TEST_F(MenuHarness, ButtonsOfScreensNotThereStayInert) {
-    ASSERT_TRUE(toMenu());
-    MenuScene* menu = screen<MenuScene>();
-    m_audio->clearCalls();
-    // Arcade with a saved run resumes the arcade game, which is not there yet.
-    GameConfig::setArcadeSession("{\"level_id\":2}");
-    for (int tag : {1003}) {
-        Node* item = menu->getMenu()->getChildByTag(tag);
-        const Vec2 where = item->getPosition();
-        tap(item);
-        frames(40);
-        EXPECT_EQ(item->getPosition(), where) << tag;
-        EXPECT_EQ(screen<MenuScene>(), menu) << tag;
-    }
-    EXPECT_EQ(countCalls(m_audio->calls(), "playEffect"), 0u);
-    EXPECT_FALSE(m_log.containsSubstring("m_targetScene:"));
-}
-
 // Adventure is part of the game: its button, its loading targets and its
 // purge at shut-down are linked at launch.
 TEST_F(MenuHarness, AdventureIsLinkedAtLaunch) {
@@ -395,6 +376,24 @@ TEST_F(MenuHarness, ArcadeRecordsAreLinkedAtLaunch) {
     EXPECT_NE(screen<ArcadeAchivementScene>(), nullptr);
     EXPECT_EQ(GameConfig::getCurrentGameMode(), MODE_ARCADE);
     EXPECT_FALSE(m_log.containsSubstring("m_targetScene:"));
+}
+
+// The arcade game is part of the game: with a saved run the Arcade button
+// resumes it through the loading screen, and its bridge is purged at shut-down.
+TEST_F(MenuHarness, ArcadeGameIsLinkedAtLaunch) {
+    ASSERT_TRUE(toMenu());
+    const SceneFactories& links = SceneFactories::get();
+    EXPECT_TRUE(links.forTarget(TARGET_ARCADE_GAME));
+    EXPECT_TRUE(links.purgeArcadeBridge);
+    GameConfig::setArcadeSession("{\"level_id\":2}");
+    m_audio->clearCalls();
+    tap(screen<MenuScene>()->getMenu()->getChildByTag(1003));
+    EXPECT_EQ(countCalls(m_audio->calls(), "playEffect sounds/button.ogg"), 1u);
+    framesUntil([&] { return m_log.contains("m_targetScene:5"); }, 120);
+    EXPECT_TRUE(m_log.contains("m_targetScene:5"));
+    framesUntil([&] { return screen<MenuScene>() == nullptr && !Director::getInstance()->isInTransition(); }, 120);
+    EXPECT_EQ(screen<MenuScene>(), nullptr);
+    EXPECT_FALSE(m_log.containsSubstring("Can't load next invalid scene"));
 }
 
 TEST_F(MenuHarness, StatisticsButtonOpensTheStatisticsScreen) {

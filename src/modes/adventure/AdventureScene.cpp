@@ -472,26 +472,12 @@ void AdventureScene::menuReplayCallback(Ref*) {
 
 void AdventureScene::menuSoundCallback(Ref* sender) {
     if (m_sceneState == STATE_PLAYING) return;
-    // Before the switch: it sounds only when sound was on.
-    AudioManager::playButton();
-    Config::toggleSound();
-    setItemImages(dynamic_cast<MenuItemSprite*>(sender), Config::isSoundOn() ? "sound_normal.png" : "sound_disable.png",
-                  "sound_selected.png");
+    SceneDialogs::toggleSound(dynamic_cast<MenuItemSprite*>(sender));
 }
 
 void AdventureScene::menuMusicCallback(Ref* sender) {
     if (m_sceneState == STATE_PLAYING) return;
-    AudioManager::playButton();
-    const bool on = Config::isMusicOn();
-    Config::setMusic(!on);
-    MenuItemSprite* item = dynamic_cast<MenuItemSprite*>(sender);
-    if (on) {
-        AudioManager::pauseMusic();
-        setItemImages(item, "music_disable.png", "music_selected.png");
-    } else {
-        AudioManager::playGameMusic();
-        setItemImages(item, "music_normal.png", "music_selected.png");
-    }
+    SceneDialogs::toggleMusic(dynamic_cast<MenuItemSprite*>(sender));
 }
 
 void AdventureScene::menuNextLevelCallback(Ref*) {
@@ -500,16 +486,7 @@ void AdventureScene::menuNextLevelCallback(Ref*) {
     if (id < LAST_LEVEL) GameConfig::setAdventureCurrentLevel(id + 1);
     AdventureSceneBridge::sharedInstance()->setBarPercentage();
     // The finished level's map pictures are not needed by the next one.
-    if (id != 1) {
-        Level* finished = LevelFactory::createLevel(MODE_ADVENTURE, id);
-        for (const std::string& name : finished->getTextures()) {
-            const std::string fileName = AssetsHelper::getImageFileName(name);
-            SpriteFrameCache::getInstance()->removeSpriteFrameByName(fileName);
-            if (Texture2D* texture = TextureCache::getInstance()->getTextureForKey(fileName)) {
-                TextureCache::getInstance()->removeTexture(texture);
-            }
-        }
-    }
+    if (id != 1) SceneDialogs::dropLevelPictures(MODE_ADVENTURE, id);
     Director::getInstance()->replaceScene(TransitionFade::create(0.1f, AdventureScene::scene()));
 }
 
