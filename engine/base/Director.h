@@ -57,6 +57,9 @@ public:
     void setAnimationInterval(float seconds);
     float getAnimationInterval() const { return _animationInterval; }
     void setDisplayStats(bool on) { _displayStats = on; }
+    // Depth testing of the renderer; page-turn transitions want it on.
+    void setDepthTest(bool on) { _depthTest = on; }
+    bool isDepthTest() const { return _depthTest; }
     bool isDisplayStats() const { return _displayStats; }
 
     // Frames. mainLoop(dt) runs one frame with a measured dt (a window);
@@ -112,6 +115,7 @@ private:
     std::vector<Scene*>* _sceneStack = nullptr;
     bool _sendCleanupToScene = false;
     bool _paused = false;
+    bool _depthTest = false;
     bool _ended = false;
     bool _endRequested = false;
     bool _inFrame = false;

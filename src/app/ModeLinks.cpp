@@ -1,4 +1,7 @@
 #include "app/SceneFactories.h"
+#include "games/extra/blocks/BlocksGame.h"
+#include "games/extra/chess/ChessGame.h"
+#include "games/extra/runner/RunnerGame.h"
 #include "modes/adventure/AdventureScene.h"
 #include "modes/adventure/AdventureWorldSelectScene.h"
 #include "modes/puzzle/PuzzleScene.h"
@@ -22,6 +25,9 @@ void SceneFactories::linkModes() {
     linkIfEmpty(links.adventureGame, &AdventureScene::scene);
     linkIfEmpty(links.adventureWorlds, &AdventureWorldSelectScene::scene);
     linkIfEmpty(links.purgeAdventureBridge, &AdventureSceneBridge::purge);
+    linkIfEmpty(links.blocks, &blocks::GameScene::createScene);
+    linkIfEmpty(links.chess, &chess::SceneStart::scene);
+    linkIfEmpty(links.runner, &runner::GameMain::scene);
     linkIfEmpty(links.puzzleGame, &PuzzleScene::scene);
     linkIfEmpty(links.purgePuzzleBridge, &PuzzleSceneBridge::purge);
     linkIfEmpty(links.arcadeRecords, &ArcadeAchivementScene::scene);

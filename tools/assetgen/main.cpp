@@ -9,6 +9,7 @@
 #include "Common.h"
 #include "Defence.h"
 #include "Effects.h"
+#include "ExtraGames.h"
 #include "Fonts.h"
 #include "Levels.h"
 #include "Sheet.h"
@@ -94,6 +95,7 @@ int generate(const std::string& out) {
     jobs.push_back({"levels", [out]() { return writeLevels(out); }});
     jobs.push_back({"effects", [out]() { return writeEffects(out); }});
     jobs.push_back({"text table", [out]() { return writeTextTable(out); }});
+    jobs.push_back({"extra games", [out]() { return writeExtraGames(out); }});
     for (const std::string& f : fontNames()) jobs.push_back({"font " + f, [out, f]() { return writeFont(out, f); }});
     for (const std::string& e : effectNames())
         jobs.push_back({"sound " + e, [out, e]() { return writeEffect(out, e); }});

@@ -1,0 +1,165 @@
+// The runner: the ground scrolls, the hero is hurt at the first gap, stars
+// score, and Back leads to the runner's menu.
+#include "ExtraGameHarness.h"
+
+#include "games/extra/runner/RunnerGame.h"
+
+using namespace fennel2d;
+using runner::GameMain;
+
+namespace {
+
+class RunnerGame : public ExtraGameHarness {
+protected:
+    GameMain* openPlay() { return openFromMenu<GameMain>(RUNNER); }
+
+    // Holds both segments where the test puts them.
+    static void hold(GameMain* play, float ax, float bx) {
+        for (int tag = 0; tag < 2; ++tag) play->map->segment(tag)->stopAllActions();
+        play->map->segment(0)->setPositionX(ax);
+        play->map->segment(1)->setPositionX(bx);
+    }
+    static Node* backMenu(GameMain* play) { return play->getChildByTag(runner::BACK_MENU_TAG); }
+};
+
+TEST_F(RunnerGame, FirstGapHurtsTheHeroAfterAboutThreeSecondsAndBackLeadsToTheMenu) {
+    GameMain* play = openPlay();
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(play->hero->state, 0);
+    EXPECT_EQ(play->map->segment(0)->getPositionX(), 0);
+    EXPECT_EQ(play->hero->getPosition(), Vec2(100, 160));
+    Node* back = backMenu(play);
+    ASSERT_NE(back, nullptr);
+    EXPECT_FALSE(back->isVisible());
+    EXPECT_FALSE(static_cast<Menu*>(back)->isEnabled());
+
+    seconds(3.1f);
+    EXPECT_EQ(play->hero->state, 0);
+    EXPECT_FALSE(play->gameOverPicture->isVisible());
+    framesUntil([&] { return play->hero->state == 2; }, 30);
+    ASSERT_EQ(play->hero->state, 2);
+    EXPECT_NEAR(play->map->segment(0)->getPositionX(), -156, 1.0f);
+    EXPECT_TRUE(back->isVisible());
+    EXPECT_TRUE(static_cast<Menu*>(back)->isEnabled());
+    EXPECT_TRUE(play->gameOverPicture->isVisible());
+    seconds(0.6f);
+    EXPECT_FLOAT_EQ(back->getScale(), 1.0f);
+    EXPECT_FLOAT_EQ(play->gameOverPicture->getScale(), 0.5f);
+    EXPECT_EQ(play->mark->score, 0);  // the hero at its start height catches no star
+
+    play->menuBackCallback(nullptr);
+    EXPECT_TRUE(Director::getInstance()->isDepthTest());
+    framesUntil([&] { return screen<runner::GameMenu>() != nullptr; }, 120);
+    auto* menu = screen<runner::GameMenu>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(Director::getInstance()->isDepthTest());
+    seconds(0.6f);
+    Node* items = menu->getChildByTag(3);
+    ASSERT_NE(items, nullptr);
+    EXPECT_FLOAT_EQ(items->getScale(), 1.0f);
+    ASSERT_EQ(items->getChildren().size(), 4u);
+    for (Node* item : items->getChildren()) EXPECT_FALSE(static_cast<MenuItem*>(item)->isEnabled());
+}
+
+TEST_F(RunnerGame, GapTestByTheSegmentUnderTheHero) {
+    struct Case {
+        float ax, bx;
+        bool hurt;
+    };
+    const Case cases[] = {
+        {0, 480, false},       // tile 1 of A
+        {-27, 453, false},     // tile 1 still: (100 + 27) / 64 = 1.98
+        {-28, 452, false},     // tile 2 of A
+        {-156, 324, true},     // tile 4 of A
+        {-100, 380, false},    // tile 3 of A
+        {-390, 90, false},     // B in use: t = 0
+        {-400, -30, true},     // B tile 2
+        {-400, -100, false},   // B tile 3
+        {-400, -160, true},    // B tile 4
+        {-400, -350, true},    // B tile 7
+        {-400, -300, false},   // B tile 6
+        {-400, 150, false},    // B ahead of the hero: t truncates to 0
+        {-400, 250, false},    // t = -2.3 truncates to -2, no gap
+    };
+    GameMain* play = openPlay();
+    ASSERT_NE(play, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ax);
+        hold(play, c.ax, c.bx);
+        play->hero->setState(0);
+        play->isherodrop();
+        EXPECT_EQ(play->hero->state == 2, c.hurt);
+    }
+}
+
+TEST_F(RunnerGame, HurtHeroIsTestedAgainOnlyWhenItsBlinkingEnds) {
+    GameMain* play = openPlay();
+    ASSERT_NE(play, nullptr);
+    hold(play, -156, 324);  // over the gap for good
+    frames(1);
+    ASSERT_EQ(play->hero->state, 2);
+    seconds(0.6f);
+    ASSERT_FLOAT_EQ(play->gameOverPicture->getScale(), 0.5f);
+    seconds(2.3f);
+    EXPECT_EQ(play->hero->state, 2);
+    EXPECT_FLOAT_EQ(play->gameOverPicture->getScale(), 0.5f);  // no second game over yet
+    seconds(0.2f);
+    // the blinking has ended and the gap hurt it again at once: the growth starts over
+    EXPECT_EQ(play->hero->state, 2);
+    EXPECT_LT(play->gameOverPicture->getScale(), 0.5f);
+
+    // Off the gap the hero runs again after its blinking.
+    hold(play, 0, 480);
+    seconds(3.1f);
+    EXPECT_EQ(play->hero->state, 0);
+    EXPECT_TRUE(play->hero->isVisible());
+}
+
+TEST_F(RunnerGame, StarsScoreWhileTheHeroIsHighAndComeBackOnTheNextPass) {
+    GameMain* play = openPlay();
+    ASSERT_NE(play, nullptr);
+    hold(play, 14, 494);  // star 0 of A right above the hero (14 + 86 = 100)
+    // At its start height the hero catches nothing.
+    frames(1);
+    EXPECT_EQ(play->mark->score, 0);
+    EXPECT_TRUE(play->map->starsA[0]->get_visable());
+
+    play->hero->setPositionY(170);  // |170 + 62.5 - 280| = 47.5
+    frames(1);
+    EXPECT_EQ(play->mark->score, 200);
+    EXPECT_FALSE(play->map->starsA[0]->get_visable());
+    EXPECT_FALSE(play->map->starsA[0]->isVisible());
+    EXPECT_TRUE(play->map->starsA[1]->get_visable());  // 96 further: |100 - 196| is not under 58
+    frames(1);
+    EXPECT_EQ(play->mark->score, 200);
+
+    play->map->bg1change();
+    EXPECT_TRUE(play->map->starsA[0]->get_visable());
+    EXPECT_EQ(play->map->segment(0)->getPositionX(), 640);
+}
+
+TEST_F(RunnerGame, ScoreDigitsShowFivePlaces) {
+    struct Case {
+        int score;
+        int digits[5];  // units first
+    };
+    const Case cases[] = {{200, {0, 0, 2, 0, 0}}, {12345, {5, 4, 3, 2, 1}}, {99999, {9, 9, 9, 9, 9}}, {0, {0, 0, 0, 0, 0}}};
+    GameMain* play = openPlay();
+    ASSERT_NE(play, nullptr);
+    ASSERT_EQ(play->mark->digits.size(), 5u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.score);
+        play->mark->score = 0;
+        play->mark->addnumber(c.score);
+        for (int k = 0; k < 5; ++k) {
+            float x = c.digits[k] == 0 ? 234 : 26.0f * (c.digits[k] - 1);
+            EXPECT_EQ(play->mark->digits[k]->getTextureRect(), Rect(x, 0, 26, 31)) << k;
+        }
+    }
+    // Past five places the top digit stays on the strip.
+    play->mark->score = 0;
+    play->mark->addnumber(123456);
+    EXPECT_EQ(play->mark->digits[4]->getTextureRect(), Rect(26, 0, 26, 31));  // 12 shows its 2
+}
+
+}  // namespace
