@@ -1,5 +1,7 @@
 #include "app/LoadingScene.h"
 
+#include "app/LayerScene.h"
+
 #include "app/MenuScene.h"
 #include "app/SceneFactories.h"
 #include "base/Director.h"
@@ -16,17 +18,7 @@ using namespace fennel2d;
 Scene* LoadingScene::scene(TargetScenes target) { return scene(int(target)); }
 
 Scene* LoadingScene::scene(int target) {
-    Scene* scene = Scene::create();
-    if (!scene) return nullptr;
-    LoadingScene* layer = new LoadingScene();
-    layer->m_targetScene = target;
-    if (layer->init()) {
-        layer->autorelease();
-        scene->addChild(layer);
-    } else {
-        delete layer;
-    }
-    return scene;
+    return makeLayerScene<LoadingScene>([target](LoadingScene* layer) { layer->m_targetScene = target; });
 }
 
 void openLoadingScene(int target) {
