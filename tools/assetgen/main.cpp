@@ -6,6 +6,7 @@
 //                                             map_tracks draws every track over a map picture,
 //                                             map_strips the drawn strips of single-picture maps
 #include "Art.h"
+#include "Campaign.h"
 #include "Common.h"
 #include "Defence.h"
 #include "Effects.h"
@@ -100,6 +101,9 @@ int generate(const std::string& out) {
     for (const std::string& e : effectNames())
         jobs.push_back({"sound " + e, [out, e]() { return writeEffect(out, e); }});
     addDefenceJobs(out, jobs);
+    addCampaignScreenJobs(out, jobs);
+    addCampaignBattleJobs(out, jobs);
+    addCampaignTowerJobs(out, jobs);
     bool ok = runJobs(jobs);
     cairo_debug_reset_static_data();
     return ok ? 0 : 1;
