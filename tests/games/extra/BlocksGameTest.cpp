@@ -1,6 +1,9 @@
 // The falling-blocks game on the real Director with the generated assets.
 #include "ExtraGameHarness.h"
 
+#include <cstdlib>
+#include <set>
+
 #include "games/extra/blocks/BlocksGame.h"
 #include "input/EventDispatcher.h"
 #include "labels/Label.h"
@@ -56,6 +59,24 @@ protected:
         for (int i = 0; i < 40 && board->currentShape; ++i) board->dropDown(0);
     }
 
+    // After Back: the game's start menu, whose Start opens a fresh board (null when either never came).
+    GameScene* startAgain() {
+        framesUntil([&] { return screen<blocks::MainMenu>() != nullptr; }, 10);
+        blocks::MainMenu* start = screen<blocks::MainMenu>();
+        if (!start) return nullptr;
+        start->menuCallBack(nullptr);
+        framesUntil([&] { return screen<GameScene>() != nullptr; }, 10);
+        return screen<GameScene>();
+    }
+
+    // The menu of the board's Back (tag 1) and Pause (tag 2) items.
+    static Menu* boardItems(GameScene* board) {
+        Menu* items = nullptr;
+        for (Node* child : board->getChildren())
+            if (auto* m = dynamic_cast<Menu*>(child)) items = m;
+        return items;
+    }
+
     void key(KeyCode code) { Director::getInstance()->getEventDispatcher()->dispatchKey(code, true); }
 
     std::vector<std::pair<int, int>> cells(const Shape* s) {
@@ -98,17 +119,10 @@ TEST_F(BlocksGame, OpensFromTheMenuAndPlaysToGameOverThenBackAndStart) {
     EXPECT_EQ(board->currentShape->gridY, y);
 
     // Back leads to the game's own start menu, whose Start opens a fresh board.
-    Menu* items = nullptr;
-    for (Node* child : board->getChildren())
-        if (auto* m = dynamic_cast<Menu*>(child)) items = m;
+    Menu* items = boardItems(board);
     ASSERT_NE(items, nullptr);
     board->menuCallBack(items->getChildByTag(1));
-    framesUntil([&] { return screen<blocks::MainMenu>() != nullptr; }, 10);
-    blocks::MainMenu* start = screen<blocks::MainMenu>();
-    ASSERT_NE(start, nullptr);
-    start->menuCallBack(nullptr);
-    framesUntil([&] { return screen<GameScene>() != nullptr; }, 10);
-    GameScene* fresh = screen<GameScene>();
+    GameScene* fresh = startAgain();
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->score, 0);
     EXPECT_TRUE(fresh->lockedBlocks.empty());
@@ -155,9 +169,13 @@ TEST_F(BlocksGame, ArrowsMoveAndTurnWithinTheWallsOnly) {
     ASSERT_EQ(cells(line)[0].first, 13);
     key(KeyCode::KEY_UP_ARROW);
     EXPECT_EQ(line->rotation, 1);
-    // A turn is not refused by locked blocks.
-    Shape* other = place(board, 0, 4, 10);
-    board->board[5][12] = 1;
+    // A turn into a locked block is refused; with the cell free it goes through.
+    Shape* other = place(board, 0, 4, 10);  // flat in row 12; upright it takes column 6, rows 10-13
+    board->board[6][13] = 1;
+    key(KeyCode::KEY_UP_ARROW);
+    EXPECT_EQ(other->rotation, 0);
+    for (auto cell : cells(other)) EXPECT_EQ(cell.second, 12);
+    board->board[6][13] = 0;
     key(KeyCode::KEY_UP_ARROW);
     EXPECT_EQ(other->rotation, 1);
     // The flat line lying on the floor cannot stand up: its box reaches row -1.
@@ -278,12 +296,23 @@ TEST_F(BlocksGame, LevelRisesEveryTenLinesAndStopsAtTen) {
     EXPECT_TRUE(m_log.contains("0.800000"));
 }
 
+// Kinds come from the generator seeded at start-up: drawing does not seed it again.
+TEST_F(BlocksGame, KindsAreDrawnFromTheRunningGenerator) {
+    std::srand(5);
+    const int first = std::rand(), second = std::rand();
+    std::srand(5);
+    EXPECT_EQ(GameScene::drawKind(), first % 7);
+    EXPECT_EQ(std::rand(), second);
+    // Many pieces drawn within one second are not all of one kind.
+    std::set<int> kinds;
+    for (int i = 0; i < 50; ++i) kinds.insert(GameScene::drawKind());
+    EXPECT_GT(kinds.size(), 1u);
+}
+
 TEST_F(BlocksGame, PauseStopsTheFallUntilContinue) {
     GameScene* board = openBoard();
     ASSERT_NE(board, nullptr);
-    Menu* items = nullptr;
-    for (Node* child : board->getChildren())
-        if (auto* m = dynamic_cast<Menu*>(child)) items = m;
+    Menu* items = boardItems(board);
     ASSERT_NE(items, nullptr);
     int y = board->currentShape->gridY;
     board->menuCallBack(items->getChildByTag(2));
@@ -305,6 +334,22 @@ TEST_F(BlocksGame, PauseStopsTheFallUntilContinue) {
     EXPECT_FALSE(Director::getInstance()->isPaused());
     seconds(2.1f);
     EXPECT_LT(board->currentShape->gridY, y);
+}
+
+// Back while paused leaves a running engine: the board opened next gets its pieces.
+TEST_F(BlocksGame, BackFromAPausedBoardResumesTheEngine) {
+    GameScene* board = openBoard();
+    ASSERT_NE(board, nullptr);
+    Menu* items = boardItems(board);
+    ASSERT_NE(items, nullptr);
+    board->menuCallBack(items->getChildByTag(2));
+    ASSERT_TRUE(Director::getInstance()->isPaused());
+    board->menuCallBack(items->getChildByTag(1));
+    EXPECT_FALSE(Director::getInstance()->isPaused());
+    GameScene* fresh = startAgain();
+    ASSERT_NE(fresh, nullptr);
+    framesUntil([&] { return fresh->currentShape != nullptr; }, 60);
+    EXPECT_NE(fresh->currentShape, nullptr);
 }
 
 }  // namespace

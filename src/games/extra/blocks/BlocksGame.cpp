@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 
 #include "base/Director.h"
 #include "base/Log.h"
@@ -144,11 +143,12 @@ void Shape::moveRight() {
     ++gridX;
 }
 
-bool Shape::canRoate() const {
+bool Shape::canRoate(const Board& board) const {
     bool ok = true;
     forEachCell(shapeMask(kind, rotation + 1), [&](int column, int row) {
         int x = gridX + column, y = gridY + 3 - row;
-        if (x < 1 || x > COLUMNS || y < 0 || y >= ROWS) ok = false;
+        // A turn into settled blocks would overlap them.
+        if (x < 1 || x > COLUMNS || y < 0 || y >= ROWS || board[x][y]) ok = false;
     });
     return ok;
 }
@@ -231,7 +231,6 @@ bool GameScene::init() {
 }
 
 int GameScene::drawKind() {
-    std::srand(unsigned(std::time(nullptr)));
     return std::rand() % 7;
 }
 
@@ -240,6 +239,8 @@ void GameScene::menuCallBack(Ref* sender) {
     if (!item) return;
     switch (item->getTag()) {
     case TAG_BACK:
+        // Left while paused, the next board would never get a piece.
+        if (Director::getInstance()->isPaused()) Director::getInstance()->resume();
         Director::getInstance()->replaceScene(MainMenu::createScene());
         break;
     case TAG_PAUSE:
@@ -403,7 +404,7 @@ void GameScene::onKeyPressed(KeyCode code) {
         if (checkBorder(3)) currentShape->moveRight();
         break;
     case KeyCode::KEY_UP_ARROW:
-        if (currentShape->canRoate()) currentShape->roateShape();
+        if (currentShape->canRoate(board)) currentShape->roateShape();
         break;
     case KeyCode::KEY_DOWN_ARROW:
         unschedule(schedule_selector(GameScene::dropDown));

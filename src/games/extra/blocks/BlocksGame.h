@@ -13,6 +13,9 @@ constexpr int COLUMNS = 13;
 constexpr int ROWS = 28;
 constexpr int CELL = 16;
 
+// Board cells by column 1..13 (column 0 is never used) and row 0..27: 0 empty, 1 occupied.
+using Board = int[COLUMNS + 1][ROWS];
+
 // The 16-bit masks of a kind's four rotations; bit 0x8000 is the top-left cell of the 4 x 4 box.
 unsigned short shapeMask(int kind, int rotation);
 
@@ -36,7 +39,8 @@ public:
     void dropDown();
     void moveLeft();
     void moveRight();
-    bool canRoate() const;
+    // Whether the next rotation stays within the walls and off occupied cells.
+    bool canRoate(const Board& board) const;
     void roateShape();
 
     int gridX = 0;
@@ -67,7 +71,7 @@ public:
     bool isGameOver() const;
     void gameOver();
     void onKeyPressed(fennel2d::KeyCode code);
-    // Kind of the next piece: the generator is seeded with the time in seconds at every draw.
+    // Kind of the next piece, from the generator seeded once at start-up.
     static int drawKind();
 
     int score = 0;
@@ -77,7 +81,7 @@ public:
     Shape* nextShape = nullptr;
     Shape* currentShape = nullptr;
     std::vector<int> clearedRows;
-    int board[COLUMNS + 1][ROWS] = {};  // column 0 is never used
+    Board board = {};
     std::vector<Block*> lockedBlocks;   // retained
     fennel2d::EventListenerKeyboard* keyListener = nullptr;
 };
