@@ -207,6 +207,50 @@ TEST_F(ChessGame, MovesAlternateCaptureAndUndo) {
     EXPECT_EQ(g->getStone(1, 2), 9);
 }
 
+// After a take-back, during the slide or after it, the side that made the move is to move again.
+TEST_F(ChessGame, TakingAMoveBackGivesTheTurnBackToItsMaker) {
+    struct Case {
+        const char* how;
+        bool byNew;
+        float wait;  // seconds of the 0.5 s slide run before the take-back
+    };
+    const Case cases[] = {{"Back while sliding", false, 0.2f},
+                          {"Back after the slide", false, 0.6f},
+                          {"New while sliding", true, 0.2f},
+                          {"New after the slide", true, 0.6f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        SceneGame* g = openBoard(true);
+        ASSERT_NE(g, nullptr);
+        g->Start(nullptr);
+        seconds(1.1f);
+        const int z = g->stones[25]->getLocalZOrder();
+        // red cannon, then the black cannon answers
+        g->moveStone(9, -1, 4, 2);
+        seconds(0.6f);
+        ASSERT_FALSE(g->redToMove);
+        g->setSelectId(25);
+        g->moveStone(25, -1, 4, 7);
+        seconds(c.wait);
+        if (c.byNew)
+            g->New(nullptr);
+        else
+            g->Back(nullptr);
+        seconds(1.0f);  // a cancelled slide must not switch sides later either
+        EXPECT_EQ(g->redToMove, c.byNew);
+        EXPECT_EQ(g->steps.size(), c.byNew ? 0u : 1u);
+        EXPECT_EQ(g->stones[25]->getLocalZOrder(), z);
+        EXPECT_EQ(g->selectedId, -1);
+        EXPECT_FALSE(g->selectedMarker->isVisible());
+        if (!c.byNew) {
+            EXPECT_EQ(g->stones[25]->getPosition(), g->squareCentre(7, 7));
+            // black plays again
+            g->setSelectId(25);
+            EXPECT_EQ(g->selectedId, 25);
+        }
+    }
+}
+
 TEST_F(ChessGame, CapturingAGeneralShowsTheWinPictureAndNewScattersAgain) {
     SceneGame* g = openBoard(true);
     ASSERT_NE(g, nullptr);

@@ -24,6 +24,9 @@ const char* const BLACK_PICTURES[7] = {"bjiang.png", "bshi.png", "bxiang.png", "
                                        "bma.png",    "bpao.png", "bzu.png"};
 
 float randomUnit() { return float(double(std::rand()) / 2147483648.0); }
+
+// The slide of a move, which ends in moveComplete.
+const int MOVE_ACTION = 1;
 }  // namespace
 
 // ---- Stone ------------------------------------------------------------------
@@ -231,6 +234,12 @@ void SceneGame::undo() {
     if (steps.empty()) return;
     Step* step = steps.back();
     Stone* moved = stones[step->moveId];
+    // A move still sliding never reaches its end step: undo what the move start did.
+    if (moved->getActionByTag(MOVE_ACTION)) {
+        moved->setLocalZOrder(moved->getLocalZOrder() - 1);
+        selectedId = -1;
+        selectedMarker->setVisible(false);
+    }
     // A move still under way would otherwise carry the stone off again.
     moved->stopAllActions();
     moved->setX(step->xFrom);
@@ -240,7 +249,8 @@ void SceneGame::undo() {
         stones[step->killId]->setVisible(true);
         stones[step->killId]->setDead(false);
     }
-    redToMove = !redToMove;
+    // Whether or not the move had finished, its maker is to move again.
+    redToMove = moved->getRed();
     steps.pop_back();
     step->release();
 }
@@ -303,8 +313,10 @@ void SceneGame::moveStone(int moveId, int killId, int x, int y) {
     stone->setX(x);
     stone->setY(y);
     stone->setLocalZOrder(stone->getLocalZOrder() + 1);
-    stone->runAction(Sequence::create(MoveTo::create(0.5f, squareCentre(x, y)),
-                                      CallFuncN::create([this, killId](Node* n) { moveComplete(n, killId); })));
+    Action* slide = Sequence::create(MoveTo::create(0.5f, squareCentre(x, y)),
+                                     CallFuncN::create([this, killId](Node* n) { moveComplete(n, killId); }));
+    slide->setTag(MOVE_ACTION);
+    stone->runAction(slide);
 }
 
 void SceneGame::moveComplete(Node* node, int killId) {
