@@ -1,4 +1,6 @@
+#include "app/PreLoadingScene.h"
 #include "app/SceneFactories.h"
+#include "games/defence/SceneManager.h"
 #include "games/extra/blocks/BlocksGame.h"
 #include "games/extra/chess/ChessGame.h"
 #include "games/extra/runner/RunnerGame.h"
@@ -35,4 +37,6 @@ void SceneFactories::linkModes() {
     linkIfEmpty(links.puzzleWorlds, &WorldSelectScene::scene);
     linkIfEmpty(links.arcadeGame, &ArcadeScene::scene);
     linkIfEmpty(links.purgeArcadeBridge, &ArcadeSceneBridge::purge);
+    // The defence battle goes back to the program's first scene unless its opener says otherwise.
+    if (!defence::SceneManager::hasStartScene()) defence::SceneManager::setStartScene(&PreLoadingScene::scene);
 }

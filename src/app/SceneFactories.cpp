@@ -1,13 +1,17 @@
 #include "app/SceneFactories.h"
 
 #include "app/TargetScenes.h"
+#include "games/defence/SceneManager.h"
 
 SceneFactories& SceneFactories::get() {
     static SceneFactories instance;
     return instance;
 }
 
-void SceneFactories::reset() { get() = SceneFactories(); }
+void SceneFactories::reset() {
+    get() = SceneFactories();
+    defence::SceneManager::setStartScene(nullptr);
+}
 
 const SceneFactories::Factory& SceneFactories::forTarget(int target) const {
     static const Factory none;

@@ -33,10 +33,11 @@ struct SceneFactories {
     Purge purgeArcadeSession;     // ArcadeSessionManager
 
     static SceneFactories& get();
-    // Empties every entry (tests).
+    // Empties every entry, and the defence battle's way back (tests).
     static void reset();
-    // Sets the entries of the modes that are part of the game; an entry
-    // already set (a test's stand-in) is left as it is.
+    // Sets the entries of the modes that are part of the game, and where the
+    // defence battle's Back leads; an entry already set (a test's stand-in) is
+    // left as it is.
     static void linkModes();
     // The factory of a loading target, or an empty one (unknown or not linked).
     const Factory& forTarget(int target) const;

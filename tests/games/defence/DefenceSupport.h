@@ -18,6 +18,7 @@
 #include "base/Ref.h"
 #include "games/defence/DataManager.h"
 #include "games/defence/Entity.h"
+#include "games/defence/SceneManager.h"
 #include "games/defence/TdefSceneGame.h"
 #include "input/EventDispatcher.h"
 #include "nodes/Scene.h"
@@ -43,6 +44,7 @@ protected:
         defence::DataManager::level_current = 0;
         defence::DataManager::initGame();
         defence::setUniformSource(nullptr);
+        defence::SceneManager::setStartScene(nullptr);
         std::srand(11);
     }
 
@@ -56,6 +58,7 @@ protected:
         fennel2d::TextureCache::destroyInstance();
         fennel2d::AudioEngine::setInstance(nullptr);
         defence::setUniformSource(nullptr);
+        defence::SceneManager::setStartScene(nullptr);
         std::error_code ec;
         std::filesystem::remove_all(m_tmp, ec);
     }
@@ -75,6 +78,15 @@ protected:
             if (auto* l = dynamic_cast<defence::TdefSceneGame*>(child)) layer = l;
         frames(1);
         return layer;
+    }
+
+    // The battle layer of the running scene, or null.
+    static defence::TdefSceneGame* running() {
+        fennel2d::Scene* scene = fennel2d::Director::getInstance()->getRunningScene();
+        if (!scene) return nullptr;
+        for (fennel2d::Node* child : scene->getChildren())
+            if (auto* l = dynamic_cast<defence::TdefSceneGame*>(child)) return l;
+        return nullptr;
     }
 
     void frames(int n) { fennel2d::Director::getInstance()->runFrames(n); }

@@ -153,3 +153,76 @@ TEST_F(DefenceTest, EndPanelButtonsComeAfterTheirDelayAndNextStopsAtTheLastLevel
     EXPECT_EQ(DataManager::hp_current, 5);
     EXPECT_EQ(DataManager::num_monster, 0);
 }
+
+// Restart and Next open a new battle, Back the start scene, from the pause panel and from
+// both end panels.
+TEST_F(DefenceTest, PanelButtonsLeaveTheBattle) {
+    int starts = 0;
+    fennel2d::Scene* startScene = nullptr;
+    SceneManager::setStartScene([&] {
+        ++starts;
+        return startScene = fennel2d::Scene::create();
+    });
+    put("Info/level1.json", "{\"0\": [\"95\", \"0\", \"0\", \"1\"]}");
+    put("Info/level2.json", "{\"0\": [\"95\", \"0\", \"0\", \"1\"]}");
+    // the end panel's buttons, once its wait has run
+    auto endButton = [&](size_t i) {
+        framesUntil([&] { return layer->getEndPanel() && layer->getEndPanel()->getChildrenCount() > i; }, 600);
+        return button(layer->getEndPanel(), i);
+    };
+    // what a fresh battle looks like; the layer left is spent
+    auto fresh = [&](int level) {
+        frames(1);
+        layer = running();
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(DataManager::level_current, level);
+        EXPECT_EQ(DataManager::money_current, 500);
+        EXPECT_EQ(DataManager::hp_current, 5);
+        EXPECT_FALSE(layer->isPause());
+        EXPECT_FALSE(layer->isWin());
+        EXPECT_FALSE(layer->isLose());
+        EXPECT_FALSE(layer->getPausePanel()->isVisible());
+        EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+    };
+
+    start();
+    layer->AddMoney(-100);
+    tap(layer->getPauseButton());
+    tap(button(layer->getPausePanel(), 0));  // Restart
+    fresh(0);
+
+    // A lost battle's Restart.
+    layer->AddHp(-5);
+    tap(endButton(0));
+    fresh(0);
+
+    // Won on level 1: Next plays level 2, whose Restart plays it again.
+    DataManager::level_current = 1;
+    tap(layer->getPauseButton());
+    tap(button(layer->getPausePanel(), 0));
+    fresh(1);
+    framesUntil([&] { return layer->isWin(); }, 400);
+    tap(endButton(2));
+    fresh(2);
+    framesUntil([&] { return layer->isWin(); }, 400);
+    tap(endButton(0));
+    fresh(2);
+    EXPECT_EQ(starts, 0);
+
+    // Back, from the end panel and from the pause panel, opens the start scene.
+    framesUntil([&] { return layer->isWin(); }, 400);
+    tap(endButton(1));
+    frames(1);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(fennel2d::Director::getInstance()->getRunningScene(), startScene);
+    fennel2d::Director::getInstance()->replaceScene(TdefSceneGame::createScene());
+    frames(1);
+    layer = running();
+    ASSERT_NE(layer, nullptr);
+    tap(layer->getPauseButton());
+    tap(button(layer->getPausePanel(), 1));
+    frames(1);
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(fennel2d::Director::getInstance()->getRunningScene(), startScene);
+    EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+}
