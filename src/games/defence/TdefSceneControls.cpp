@@ -171,7 +171,7 @@ void TdefSceneGame::OnUpgradeButton(int n, int threshold) {
         ShowTip("Tip/tip3.png", 0.3f, 1.1f, 0.7f);
     } else {
         log("upgrade to tower%d", n);
-        if (TowerBase* base = vec_towerbase.at(static_cast<size_t>(index_towerbase))) base->DestroyTower();
+        // CreateTower replaces the old tower only once the new one is paid for.
         CreateTower(n);
     }
     CloseMenu();
@@ -211,6 +211,8 @@ void TdefSceneGame::CreateTower(int n) {
         return;
     }
     AddMoney(-cost);
+    // An upgrade: the old tower goes now that the new one is paid for.
+    if (base->HasTower()) base->DestroyTower();
 
     Tower* tower = Tower::create();
     tower->BindSprite(entry::toString(files, 4));

@@ -63,12 +63,20 @@ TEST_F(DefenceTest, UpgradesAreGatedByTheirThresholdAndChargedInFull) {
     tapLayer(base->getPosition());
     tap(button(layer->getPlasmaMenu(), 0));  // tower 1 passes the 50 gate but costs 150
     EXPECT_TRUE(m_log.contains("upgrade to tower1"));
-    EXPECT_FALSE(base->HasTower());
+    EXPECT_EQ(played("Audio/click1.wav"), 2u);
+    // Not covered in full: the old tower stays and nothing is charged.
+    EXPECT_TRUE(base->HasTower());
+    EXPECT_EQ(base->GetTypeIndex(), 0);
     EXPECT_EQ(DataManager::money_current, 60);
     frames(1);
-    EXPECT_TRUE(layer->getTowers().empty());
-    // The empty base offers building again; destroying any tower returns 50.
-    layer->AddMoney(200);
+    ASSERT_EQ(layer->getTowers().size(), 1u);
+    EXPECT_EQ(layer->getTowers().at(0)->getParent(), base);
+    // Destroying any tower returns 50; the empty base offers building again.
+    tapLayer(base->getPosition());
+    tap(button(layer->getPlasmaMenu(), 2));
+    EXPECT_FALSE(base->HasTower());
+    EXPECT_EQ(DataManager::money_current, 110);
+    layer->AddMoney(150);
     tapLayer(base->getPosition());
     EXPECT_TRUE(layer->getBuildMenu()->isVisible());
     tap(button(layer->getBuildMenu(), 2));  // boardcast, 200
