@@ -4,7 +4,10 @@
 #include <memory>
 
 #include "media/Image.h"
+#include "labels/FontRasterizer.h"
+#include "labels/sdl/SdlFontRasterizer.h"
 #include "render/sdl/SdlRenderer.h"
+#include "support/ScreenShots.h"
 
 using namespace defence;
 using fennel2d::Vec2;
@@ -23,9 +26,23 @@ double litShare(const std::vector<uint8_t>& rgba, int width, int x0, int y0, int
     return total ? double(lit) / total : 0;
 }
 
+// TrueType text is drawn only while a rasteriser is installed, as the program does.
+struct WithTrueType {
+    WithTrueType() { EXPECT_TRUE(fennel2d::installSdlFontRasterizer()); }
+    ~WithTrueType() { fennel2d::setFontRasterizer(nullptr); }
+};
+
+// A node's own box in world units.
+fennel2d::Rect worldBox(fennel2d::Node* node) {
+    const fennel2d::Size s = node->getContentSize();
+    const Vec2 a = node->convertToWorldSpace(Vec2::ZERO), b = node->convertToWorldSpace(Vec2(s.width, s.height));
+    return fennel2d::Rect(a.x, a.y, b.x - a.x, b.y - a.y);
+}
+
 }  // namespace
 
 TEST_F(DefenceTest, TheBattleIsDrawnFittedIntoTheScreen) {
+    WithTrueType text;
     start();
     for (size_t i = 0; i < 3; ++i) {
         layer->DetectorVecTowebase(layer->getTowerBases().at(i)->getPosition());
@@ -48,4 +65,28 @@ TEST_F(DefenceTest, TheBattleIsDrawnFittedIntoTheScreen) {
     EXPECT_LT(litShare(rgba, w, 0, 0, 640, 380), 0.01);
     EXPECT_LT(litShare(rgba, w, 0, 760, 640, 1136), 0.01);
     if (const char* out = std::getenv("VEXO_DEFENCE_SHOT")) fennel2d::Image::savePng(out, rgba.data(), w, h);
+}
+
+// The HUD's figures are drawn on their pictures: money 500 and core points 5 at the start.
+TEST_F(DefenceTest, TheHudShowsMoneyAndCorePoints) {
+    WithTrueType text;
+    start();
+    fennel2d::Label* money = layer->getMoneyLabel();
+    fennel2d::Label* core = layer->getCoreLabel();
+    EXPECT_EQ(money->getString(), "500");
+    EXPECT_EQ(core->getString(), "5");
+    screen_shots::Shots shots;
+    ASSERT_TRUE(shots.ok());
+    const screen_shots::Frame with = shots.draw("defence_hud.png");
+    money->setVisible(false);
+    core->setVisible(false);
+    const screen_shots::Frame without = shots.draw();
+    for (fennel2d::Label* label : {money, core}) {
+        SCOPED_TRACE(label->getString());
+        const fennel2d::Rect box = worldBox(label);
+        EXPECT_GT(box.size.width, 4.0f);
+        // the figure's strokes, on its picture
+        EXPECT_GT(screen_shots::Shots::changed(with, without, box), 0.15);
+        EXPECT_TRUE(worldBox(label->getParent()).containsPoint(Vec2(box.getMidX(), box.getMidY())));
+    }
 }
