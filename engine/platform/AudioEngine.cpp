@@ -27,70 +27,70 @@ std::string volumeText(float v) {
 
 AudioEngine* AudioEngine::getInstance() {
     auto& e = current();
-    if (!e) e.reset(new NullAudioEngine());
+    if (!e) e.reset(new NullAudioEngine(false));
     return e.get();
 }
 
 void AudioEngine::setInstance(AudioEngine* engine) {
     auto& e = current();
     if (engine && engine == e.get()) return;
-    e.reset(engine ? engine : new NullAudioEngine());
+    e.reset(engine ? engine : new NullAudioEngine(false));
 }
 
-void NullAudioEngine::preloadEffect(const std::string& path) { _calls.push_back("preloadEffect " + path); }
+void NullAudioEngine::preloadEffect(const std::string& path) { record("preloadEffect " + path); }
 
 unsigned int NullAudioEngine::playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) {
-    _calls.push_back("playEffect " + path + " loop=" + (loop ? "1" : "0"));
+    record("playEffect " + path + " loop=" + (loop ? "1" : "0"));
     return _nextId++;
 }
 
-void NullAudioEngine::stopEffect(unsigned int id) { _calls.push_back("stopEffect " + std::to_string(id)); }
-void NullAudioEngine::stopAllEffects() { _calls.push_back("stopAllEffects"); }
-void NullAudioEngine::pauseAllEffects() { _calls.push_back("pauseAllEffects"); }
-void NullAudioEngine::resumeAllEffects() { _calls.push_back("resumeAllEffects"); }
-void NullAudioEngine::unloadEffect(const std::string& path) { _calls.push_back("unloadEffect " + path); }
+void NullAudioEngine::stopEffect(unsigned int id) { record("stopEffect " + std::to_string(id)); }
+void NullAudioEngine::stopAllEffects() { record("stopAllEffects"); }
+void NullAudioEngine::pauseAllEffects() { record("pauseAllEffects"); }
+void NullAudioEngine::resumeAllEffects() { record("resumeAllEffects"); }
+void NullAudioEngine::unloadEffect(const std::string& path) { record("unloadEffect " + path); }
 
 void NullAudioEngine::setEffectsVolume(float volume) {
     _effectsVolume = clampVolume(volume, _effectsVolume);
-    _calls.push_back("setEffectsVolume " + volumeText(_effectsVolume));
+    record("setEffectsVolume " + volumeText(_effectsVolume));
 }
 
 void NullAudioEngine::preloadBackgroundMusic(const std::string& path) {
-    _calls.push_back("preloadBackgroundMusic " + path);
+    record("preloadBackgroundMusic " + path);
 }
 
 void NullAudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
-    _calls.push_back("playBackgroundMusic " + path + " loop=" + (loop ? "1" : "0"));
+    record("playBackgroundMusic " + path + " loop=" + (loop ? "1" : "0"));
     _music = path;
     _musicPlaying = true;
     _musicPaused = false;
 }
 
 void NullAudioEngine::stopBackgroundMusic(bool releaseData) {
-    _calls.push_back(std::string("stopBackgroundMusic release=") + (releaseData ? "1" : "0"));
+    record(std::string("stopBackgroundMusic release=") + (releaseData ? "1" : "0"));
     _musicPlaying = false;
     _musicPaused = false;
     if (releaseData) _music.clear();
 }
 
 void NullAudioEngine::pauseBackgroundMusic() {
-    _calls.push_back("pauseBackgroundMusic");
+    record("pauseBackgroundMusic");
     if (_musicPlaying) _musicPaused = true;
 }
 
 void NullAudioEngine::resumeBackgroundMusic() {
-    _calls.push_back("resumeBackgroundMusic");
+    record("resumeBackgroundMusic");
     // Only a paused track resumes; a stopped one stays silent.
     if (_musicPlaying && _musicPaused) _musicPaused = false;
 }
 
 void NullAudioEngine::setBackgroundMusicVolume(float volume) {
     _musicVolume = clampVolume(volume, _musicVolume);
-    _calls.push_back("setBackgroundMusicVolume " + volumeText(_musicVolume));
+    record("setBackgroundMusicVolume " + volumeText(_musicVolume));
 }
 
 void NullAudioEngine::end() {
-    _calls.push_back("end");
+    record("end");
     _musicPlaying = false;
     _musicPaused = false;
     _ended = true;

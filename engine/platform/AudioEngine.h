@@ -4,6 +4,7 @@
 // Music: only a paused track resumes; isBackgroundMusicPlaying is false while
 // paused; volumes are clamped to 0..1.
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fennel2d {
@@ -11,9 +12,9 @@ namespace fennel2d {
 class AudioEngine {
 public:
     virtual ~AudioEngine() = default;
-    // The current backend; a NullAudioEngine until one is set.
+    // The current backend; a NullAudioEngine keeping no record until one is set.
     static AudioEngine* getInstance();
-    // Takes ownership; nullptr restores a fresh NullAudioEngine.
+    // Takes ownership; nullptr restores a fresh NullAudioEngine that keeps no record.
     static void setInstance(AudioEngine* engine);
 
     virtual void preloadEffect(const std::string& path) = 0;
@@ -40,15 +41,19 @@ public:
     virtual void end() = 0;
 };
 
-// Plays nothing; records every call as a line such as
-// "playEffect sounds/shoot.ogg loop=0" so tests can assert on them, and keeps
-// the music state (playing, paused, track) as a real player would.
+// Plays nothing and keeps the music state (playing, paused, track) as a real
+// player would. Made with keepCalls (the default, for tests) it records every
+// call as a line such as "playEffect sounds/shoot.ogg loop=0"; the stand-in the
+// engine makes itself (getInstance, setInstance(nullptr), no audio device)
+// keeps none, so a long headless run does not grow.
 // Lines: "<method> <path>" for preloads and unloads, "playEffect|playBackgroundMusic
 // <path> loop=0|1", "stopEffect <id>", "setEffectsVolume|setBackgroundMusicVolume
 // <clamped volume>" (%g; a NaN keeps the old volume), "stopBackgroundMusic
 // release=0|1", and the bare method name for the rest.
 class NullAudioEngine : public AudioEngine {
 public:
+    explicit NullAudioEngine(bool keepCalls = true) : _keepCalls(keepCalls) {}
+
     void preloadEffect(const std::string& path) override;
     unsigned int playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) override;
     void stopEffect(unsigned int id) override;
@@ -76,6 +81,11 @@ public:
     bool isEnded() const { return _ended; }
 
 private:
+    void record(std::string line) {
+        if (_keepCalls) _calls.push_back(std::move(line));
+    }
+
+    bool _keepCalls;
     std::vector<std::string> _calls;
     std::string _music;
     bool _musicPlaying = false, _musicPaused = false, _ended = false;

@@ -38,7 +38,7 @@ protected:
         fennel2d::UserDefault::destroyInstance();
         AchivementManager::purgeAchivementManager();
         ArcadeAchivementManager::purgeArcadeAchivementManager();
-        fennel2d::AudioEngine::setInstance(nullptr);
+        fennel2d::AudioEngine::setInstance(new fennel2d::NullAudioEngine());
         AudioManager::stopMusic();
         audio()->clearCalls();
         fennel2d::HostBridge::clearRegistry();

@@ -18,7 +18,7 @@ int mixVolume(float v) { return int(clamp01(v) * MIX_MAX_VOLUME + 0.5f); }
 
 std::unique_ptr<AudioEngine> SdlAudioEngine::create() {
     std::unique_ptr<SdlAudioEngine> engine(new SdlAudioEngine());
-    if (!engine->open()) return std::unique_ptr<AudioEngine>(new NullAudioEngine());
+    if (!engine->open()) return std::unique_ptr<AudioEngine>(new NullAudioEngine(false));
     return engine;
 }
 

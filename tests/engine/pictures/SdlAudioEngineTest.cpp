@@ -136,7 +136,10 @@ TEST_F(SdlAudioEngineTest, NoAudioDeviceFallsBackToTheSilentEngineWithALogLine) 
     ASSERT_NE(audio, nullptr);
     EXPECT_NE(dynamic_cast<NullAudioEngine*>(audio.get()), nullptr);
     EXPECT_TRUE(logs.containsSubstring("[Audio] no audio device"));
-    // The stand-in still keeps the music rules.
+    // The stand-in still keeps the music rules, and no record of the calls.
     audio->playBackgroundMusic("sounds/bgm_menu.mp3", true);
     EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+    auto* stand = dynamic_cast<NullAudioEngine*>(audio.get());
+    ASSERT_NE(stand, nullptr);
+    EXPECT_TRUE(stand->calls().empty());
 }

@@ -75,7 +75,9 @@ private:
     int* _deaths;
 };
 
-TEST(AudioEngine, InstanceIsOwnedAndNullGivesAFreshRecorder) {
+// The stand-in the host gets when it sets no player (the desktop program with
+// --headless) keeps no record of its calls: a long run does not grow.
+TEST(AudioEngine, InstanceIsOwnedAndNullGivesAStandInWithoutARecord) {
     ASSERT_NE(dynamic_cast<NullAudioEngine*>(AudioEngine::getInstance()), nullptr);
     int deaths = 0;
     auto* mine = new CountingEngine(&deaths);
@@ -87,7 +89,18 @@ TEST(AudioEngine, InstanceIsOwnedAndNullGivesAFreshRecorder) {
     EXPECT_EQ(deaths, 1);
     auto* fresh = dynamic_cast<NullAudioEngine*>(AudioEngine::getInstance());
     ASSERT_NE(fresh, nullptr);
+    for (int i = 0; i < 1000; ++i) {
+        fresh->playEffect("sounds/shoot.ogg", false, 1, 0, 1);
+        fresh->setEffectsVolume(0.5f);
+    }
+    fresh->playBackgroundMusic("music/menu.mp3", true);
     EXPECT_TRUE(fresh->calls().empty());
+    EXPECT_TRUE(fresh->isBackgroundMusicPlaying());  // it still keeps the music state
+    EXPECT_FLOAT_EQ(fresh->getEffectsVolume(), 0.5f);
+    // One a test makes records, as before.
+    NullAudioEngine recorder;
+    recorder.playEffect("sounds/shoot.ogg", false, 1, 0, 1);
+    EXPECT_EQ(recorder.calls(), std::vector<std::string>{"playEffect sounds/shoot.ogg loop=0"});
 }
 
 } // namespace
