@@ -1,11 +1,14 @@
 #include "DesktopHost.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "base/Director.h"
@@ -67,6 +70,34 @@ bool parseSize(const std::string& text, int& w, int& h) {
     w = a;
     h = b;
     return true;
+}
+
+// The packaged assets must be there: without them the game would open a black
+// window. Said on stderr; false stops the program before a window opens.
+bool assetsFolderUsable(const std::string& dir) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) {
+        std::fprintf(stderr, "vexo: the assets folder %s does not exist (see --assets)\n", dir.c_str());
+        return false;
+    }
+    if (std::filesystem::is_empty(dir, ec) || ec) {
+        std::fprintf(stderr, "vexo: the assets folder %s is empty (see --assets)\n", dir.c_str());
+        return false;
+    }
+    return true;
+}
+
+// The game plays on without a writable data folder, but saves nothing: say so once.
+void warnUnlessWritable(const std::string& dir) {
+    std::string probe = dir + ".vexo-write-test-XXXXXX";
+    int fd = ::mkstemp(probe.data());
+    if (fd >= 0) {
+        ::close(fd);
+        ::unlink(probe.c_str());
+        return;
+    }
+    std::fprintf(stderr, "vexo: the data folder %s is not writable (%s): settings and progress will not be saved\n",
+                 dir.c_str(), std::strerror(errno));
 }
 
 const char* kHostClass = "com/quinor/brundo/TarvolinMainActivity";
@@ -157,8 +188,11 @@ struct Host {
     }
 
     int run() {
-        FileUtils::getInstance()->addSearchPath(opt.assetsDir.empty() ? VEXO_DEFAULT_ASSETS : opt.assetsDir, true);
+        const std::string assets = opt.assetsDir.empty() ? VEXO_DEFAULT_ASSETS : opt.assetsDir;
+        if (!assetsFolderUsable(assets)) return 2;
+        FileUtils::getInstance()->addSearchPath(assets, true);
         if (!opt.dataDir.empty()) FileUtils::getInstance()->setWritablePath(opt.dataDir);
+        warnUnlessWritable(FileUtils::getInstance()->getWritablePath());
         registerHostMethods(opt.platformVersion);
 
         Uint32 flags = SDL_INIT_EVENTS | SDL_INIT_TIMER;

@@ -22,7 +22,8 @@ struct Options {
 int parseOptions(int argc, char** argv, Options& out);
 
 // Runs `app` until the window closes, the Director ends, or --frames ran out.
-// Returns the process exit status.
+// Returns the process exit status: 2 before any window when the assets folder
+// is missing or empty.
 int runHost(fennel2d::Application& app, const Options& options);
 
 } // namespace vexo_desktop

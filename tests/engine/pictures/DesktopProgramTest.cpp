@@ -3,6 +3,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -83,6 +85,34 @@ TEST(DesktopProgram, WindowFramesKeepToTheFrameInterval) {
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_GE(seconds, (frames - 1) / 60.0 * 0.95) << r.output;
+}
+
+// Without its assets the program stops before it opens a window; an unwritable
+// data folder is said once, and the game plays on.
+TEST(DesktopProgram, MissingAssetsStopAtOnceAndAnUnwritableDataFolderIsSaidOnce) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.file("empty"));
+    std::ofstream(dir.file("plain-file")) << "not a folder";
+    for (const std::string& assets : {dir.file("nonexistent"), dir.file("empty"), dir.file("plain-file")}) {
+        SCOPED_TRACE(assets);
+        // no video driver given: a window would fail with status 1
+        Result r = runVexo("--frames 1 --assets " + quote(assets) + " --data " + quote(dir.file("data")));
+        EXPECT_EQ(r.status, 2) << r.output;
+        EXPECT_NE(r.output.find("vexo: the assets folder " + assets), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("[Host]"), std::string::npos) << "the game started: " << r.output;
+    }
+
+    const std::string data = dir.file("plain-file") + "/data";
+    Result r = runVexo("--headless --frames 3 --data " + quote(data));
+    EXPECT_EQ(r.status, 0) << r.output;
+    const std::string said = "vexo: the data folder " + data;
+    const size_t first = r.output.find(said);
+    ASSERT_NE(first, std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find(said, first + 1), std::string::npos) << r.output;
+    // A writable one is not mentioned.
+    r = runVexo("--headless --frames 1 --data " + quote(dir.file("data")));
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output.find("vexo: the data folder"), std::string::npos) << r.output;
 }
 
 TEST(DesktopProgram, WrongOptionsAreUsageErrorsWithStatusTwo) {
