@@ -422,6 +422,7 @@ void AdventureScene::menuPauseCallback(Ref*) {
         m_play->stopSagaRollDriver(path);
         m_play->stopAllBallActions(path);
     }
+    m_play->holdPlayTimers();
     m_play->removeGamePlayTiming();
     maskLayer->setVisible(true);
     pauseLayer->stopAllActions();
@@ -437,6 +438,7 @@ void AdventureScene::menuPlayCallback(Ref*) {
     AudioManager::playButton();
     m_sceneState = STATE_PLAYING;
     playStartTime = wallTime();
+    m_play->releasePlayTimers();
     m_play->startSagaRollDriver("path1");
     m_play->startSagaRollDriver("path2");
     m_play->registerGamePlayTiming();

@@ -419,6 +419,7 @@ void PuzzleScene::menuPauseCallback(Ref*) {
         m_play->stopSagaRollDriver(path);
         m_play->stopAllBallActions(path);
     }
+    m_play->holdPlayTimers();
     m_play->removeGamePlayTiming();
     m_dimLayer->setVisible(true);
     m_pauseLayer->stopAllActions();
@@ -434,6 +435,7 @@ void PuzzleScene::menuPlayCallback(Ref*) {
     AudioManager::playButton();
     m_sceneState = STATE_PLAYING;
     m_startTime = wallTime();
+    m_play->releasePlayTimers();
     m_play->startSagaRollDriver("path1");
     m_play->startSagaRollDriver("path2");
     m_play->registerGamePlayTiming();
