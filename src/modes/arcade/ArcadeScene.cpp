@@ -269,6 +269,7 @@ void ArcadeScene::initLevelUpLayer() {
     timeBonusLabel = fontLabel(AssetsHelper::FONT_DEFAULT_SMALL, "0");
     timeBonusLabel->setScale(1.2f);
     LayoutUtils::outCentreRight(timeWord, timeBonusLabel, 40, 0);
+    SceneDialogs::growRight(timeBonusLabel);
     levelUpLayer->addChild(timeBonusLabel, 2);
 }
 
