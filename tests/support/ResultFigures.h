@@ -30,14 +30,6 @@ inline fennel2d::Label* caption(fennel2d::Node* layer, const char* key) {
     return nullptr;
 }
 
-// A node's box on the screen, in design units.
-inline fennel2d::Rect worldBox(fennel2d::Node* node) {
-    const fennel2d::Rect box = node->getBoundingBox();
-    const fennel2d::Vec2 a = node->getParent()->convertToWorldSpace(box.origin);
-    const fennel2d::Vec2 b = node->getParent()->convertToWorldSpace(fennel2d::Vec2(box.getMaxX(), box.getMaxY()));
-    return fennel2d::Rect(a.x, a.y, b.x - a.x, b.y - a.y);
-}
-
 // Where each figure begins, in its dialog's own units.
 inline std::vector<float> leftEdges(const std::vector<Row>& rows) {
     std::vector<float> out;
@@ -67,9 +59,9 @@ inline void expectCaptionsClear(const std::vector<Row>& rows, const char* saveAs
     const screen_shots::Frame hidden = shots.draw();
     for (const Row& r : rows) r.figure->setVisible(true);
     for (const Row& r : rows) {
-        EXPECT_GT(screen_shots::Shots::changed(shown, hidden, worldBox(r.figure)), 0.02)
+        EXPECT_GT(screen_shots::Shots::changed(shown, hidden, screen_shots::onScreen(r.figure)), 0.02)
             << r.figure->getString() << " is drawn";
-        EXPECT_LT(screen_shots::Shots::changed(shown, hidden, worldBox(r.caption)), 0.005)
+        EXPECT_LT(screen_shots::Shots::changed(shown, hidden, screen_shots::onScreen(r.caption)), 0.005)
             << r.figure->getString() << " stays off " << r.caption->getString();
     }
 }
