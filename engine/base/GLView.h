@@ -65,6 +65,8 @@ enum class LanguageType { ENGLISH = 0, CHINESE = 1, FRENCH, ITALIAN, GERMAN, SPA
 // Device language; the desktop reads LANG, tests set it.
 LanguageType getCurrentLanguage();
 void setCurrentLanguage(LanguageType language);
+// Drops what setCurrentLanguage set: LANG decides again.
+void clearCurrentLanguage();
 LanguageType languageFromLocale(const std::string& locale);
 
 } // namespace fennel2d

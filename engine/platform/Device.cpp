@@ -47,4 +47,6 @@ LanguageType getCurrentLanguage() {
 
 void setCurrentLanguage(LanguageType language) { override_() = language; }
 
+void clearCurrentLanguage() { override_().reset(); }
+
 } // namespace fennel2d

@@ -28,6 +28,10 @@ public:
     virtual void stopAllBallActions(const std::string& pathName) = 0;
     virtual void removeGamePlayTiming() = 0;
     virtual void registerGamePlayTiming() = 0;
+    // Every other clock of play (skills, map stars) stands still between
+    // these two; the resume restarts the drivers after the release.
+    virtual void holdPlayTimers() {}
+    virtual void releasePlayTimers() {}
     // Stops the layer's per-frame work when the game is over or left.
     virtual void removeSomeScheDuleSelector() {}
 

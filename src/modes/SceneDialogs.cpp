@@ -35,6 +35,14 @@ Label* fontLabel(const std::string& font, const std::string& text) {
     return label ? label : Label::create();
 }
 
+void growRight(Label* label) {
+    if (!label) return;
+    const Vec2 anchor = label->getAnchorPoint();
+    const float width = label->getContentSize().width * label->getScaleX();
+    label->setAnchorPoint(Vec2(0, anchor.y));
+    label->setPosition(label->getPositionX() - width * anchor.x, label->getPositionY());
+}
+
 MenuItemSprite* button(const char* name, const char* normal, const char* selected, const ccMenuCallback& action) {
     MenuItemSprite* item = makeImageItem(normal, selected, action);
     item->setName(name);

@@ -25,6 +25,9 @@ namespace SceneDialogs {
 fennel2d::Sprite* frameSprite(const std::string& name);
 // A bitmap-font label; an empty label when the font is missing.
 fennel2d::Label* fontLabel(const std::string& font, const std::string& text);
+// A figure placed beside its caption while it is empty or "0" keeps the
+// left edge it has there and grows to the right when its number is set.
+void growRight(fennel2d::Label* label);
 // An image button named for lookups.
 fennel2d::MenuItemSprite* button(const char* name, const char* normal, const char* selected,
                                  const fennel2d::ccMenuCallback& action);

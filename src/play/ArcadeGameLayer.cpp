@@ -219,8 +219,8 @@ int ArcadeGameLayer::getPositionByObject(const std::string& pathName, Ball* ball
 // ============================== shooter ==============================
 
 void ArcadeGameLayer::shoot(float x, float y) {
-    if (m_isLevelCleared || m_isGameLost || isRollIn || isExitClosed || m_isShooting || m_isLaserShowing ||
-        !currentBall || !shooterSprite)
+    if (!m_isPlayable || m_isLevelCleared || m_isGameLost || isRollIn || isExitClosed || isWinPending() ||
+        m_isShooting || m_isLaserShowing || !currentBall || !shooterSprite)
         return;
     m_isShotClearing = false;
     linkCount = 0;

@@ -2,12 +2,7 @@
 
 #include "play/ArcadeFrameLayer.h"
 
-// The arcade scene may be built after this bridge; until it is, the win is
-// reported to nobody.
-#if __has_include("modes/arcade/ArcadeScene.h")
-#define VEXO_ARCADE_SCENE 1
 #include "modes/arcade/ArcadeScene.h"
-#endif
 
 namespace {
 ArcadeSceneBridge* s_bridge = nullptr;
@@ -55,7 +50,5 @@ void ArcadeSceneBridge::updateLevelName(const char* text) {
 fennel2d::Label* ArcadeSceneBridge::getLbScore() { return frameLayer ? frameLayer->getLbScore() : nullptr; }
 
 void ArcadeSceneBridge::levelCleared() {
-#ifdef VEXO_ARCADE_SCENE
     if (scene) scene->levelCleared();
-#endif
 }

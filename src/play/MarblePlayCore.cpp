@@ -106,11 +106,14 @@ MarblePlayCore::~MarblePlayCore() {
 // ============================== set-up ==============================
 
 void MarblePlayCore::initWithLevel(Level* lv) {
+    m_playTimers = Node::create();
+    addChild(m_playTimers);
     ballBatchNode = AssetsHelper::getSBN();
     if (!ballBatchNode) {
         // Without the ball sheet nothing can be drawn or played.
         log("%s the ball sheet cannot be loaded", rules.logName);
         level = lv;
+        refuseLevel();
         return;
     }
     addChild(ballBatchNode, 18);
@@ -124,7 +127,7 @@ void MarblePlayCore::initWithLevel(Level* lv) {
     playInfo->retain();
     if (!level) {
         log("%s no level to play", rules.logName);
-        unscheduleAllCallbacks();
+        refuseLevel();
         return;
     }
     startIndex = rules.startIndex;
@@ -157,12 +160,19 @@ void MarblePlayCore::initWithLevel(Level* lv) {
     hudTimeTips();
 
     if (!m_isPlayable) {
-        // Nothing rolls and the shooter never fires (the roll-in never ends).
         log("%s level %d cannot be played", rules.logName, level->getId());
-        unscheduleAllCallbacks();
+        refuseLevel();
         return;
     }
     scheduleTicks();
+}
+
+void MarblePlayCore::refuseLevel() {
+    // Nothing rolls and the shooter never fires. No roll-in is running
+    // either, so the scene's pause, and with it the way back, stays open.
+    m_isPlayable = false;
+    unscheduleAllCallbacks();
+    setIsRollIn(false);
 }
 
 void MarblePlayCore::scheduleTicks() {
@@ -385,6 +395,24 @@ void MarblePlayCore::registerGamePlayTiming() {
 
 void MarblePlayCore::removeGamePlayTiming() { unschedule(schedule_selector(MarblePlayCore::gameTiming)); }
 
+void MarblePlayCore::holdPlayTimers() {
+    if (m_isPlayHeld) return;
+    m_isPlayHeld = true;
+    m_heldSince = wallTime();
+    if (m_playTimers) m_playTimers->pause();
+}
+
+void MarblePlayCore::releasePlayTimers() {
+    if (!m_isPlayHeld) return;
+    m_isPlayHeld = false;
+    // A map star lives ten seconds of play: the held part of its life is added.
+    const std::time_t now = wallTime();
+    for (int k = 1; k <= 3; ++k) {
+        if (starField(k)) starTime(k) += now - std::max(m_heldSince, starTime(k));
+    }
+    if (m_playTimers) m_playTimers->resume();
+}
+
 // ============================== helpers ==============================
 
 Path* MarblePlayCore::path(const std::string& name) const {
@@ -553,9 +581,12 @@ void MarblePlayCore::ballRollIn(float) {
 
 void MarblePlayCore::startSagaRollDriver(const std::string& pathName) {
     if (!path(pathName) || !chain(pathName)) return;
+    // Its restorer starts a chain that a stop skill holds.
+    if (m_stoppedTracks.count(pathName)) return;
+    const int speed = isPathOne(pathName) ? speedOne : speedTwo;
     unscheduleDriver(pathName);
     driverTick(pathName);
-    scheduleDriver(pathName, (isPathOne(pathName) ? speedOne : speedTwo) / 1000.0f);
+    scheduleDriver(pathName, (m_slowedTracks.count(pathName) ? 2 * speed : speed) / 1000.0f);
 }
 
 void MarblePlayCore::stopSagaRollDriver(const std::string& pathName) { unscheduleDriver(pathName); }
@@ -567,7 +598,7 @@ void MarblePlayCore::driverTick(const std::string& pathName) {
     BallArray* c = chain(pathName);
     Path* track = path(pathName);
     if (!c || !track) return;
-    if (totalBalls() == 0 && score >= levelScore && !isExitClosed) {
+    if (isWinPending() && !isShotUnderway()) {
         unscheduleDriver(pathName);
         m_isLevelCleared = true;
         unschedule(schedule_selector(MarblePlayCore::checkStar));
@@ -644,25 +675,29 @@ void MarblePlayCore::stopAllBallActions(const std::string& pathName) {
 }
 
 void MarblePlayCore::restorePathOneSpeed(float) {
+    m_stoppedTracks.erase(PATH_ONE);
     startSagaRollDriver(PATH_ONE);
     m_isStopSkill = false;
 }
 void MarblePlayCore::restorePathTwoSpeed(float) {
+    m_stoppedTracks.erase(PATH_TWO);
     startSagaRollDriver(PATH_TWO);
     m_isStopSkill = false;
 }
 void MarblePlayCore::recoverPathOneSpeed(float) {
+    m_slowedTracks.erase(PATH_ONE);
     startSagaRollDriver(PATH_ONE);
     m_isSlowSkill = false;
 }
 void MarblePlayCore::recoverPathTwoSpeed(float) {
+    m_slowedTracks.erase(PATH_TWO);
     startSagaRollDriver(PATH_TWO);
     m_isSlowSkill = false;
 }
 
 void MarblePlayCore::adjustFastMode() {
     BallArray* c = chain(PATH_ONE);
-    if (!c) return;
+    if (!c || m_isPlayHeld) return;
     if (c->count() <= rules.fastEnterBalls && !m_isFastMode && !isRollIn && !m_isGameLost && !m_isLevelCleared &&
         !isExitClosed && score < levelScore && !m_isStopSkill) {
         unscheduleDriver(PATH_ONE);
@@ -941,8 +976,10 @@ void MarblePlayCore::rotateShooter(float x, float y) {
 }
 
 void MarblePlayCore::shoot(float x, float y) {
-    if (m_isLevelCleared || m_isGameLost || isRollIn || isExitClosed || m_isShooting || m_isLaserShowing ||
-        !currentBall || !shooterSprite)
+    // Once the chains are gone with the target reached, the shots still out
+    // decide when the win comes: no more are fired.
+    if (!m_isPlayable || m_isLevelCleared || m_isGameLost || isRollIn || isExitClosed || isWinPending() ||
+        m_isShooting || m_isLaserShowing || !currentBall || !shooterSprite)
         return;
     m_isShotClearing = false;
     linkCount = 0;
@@ -1316,6 +1353,12 @@ void MarblePlayCore::motionFinished(Ball* ball) {
     BallArray* c = chain(name);
     Path* track = path(name);
     if (!c || !track) return;
+    // The game has ended, or the chain it struck is gone and no ball comes
+    // any more: nothing is left to join, so the shot goes instead of landing.
+    if (m_isLevelCleared || m_isGameLost || (c->empty() && (score >= levelScore || isExitClosed))) {
+        removeSpriteArray({ball});
+        return;
+    }
     addToBallAttracted(name, nullptr);
     int k = 0;
     while (k < c->count() && c->at(k)->pathPosition <= position) ++k;
@@ -1334,6 +1377,10 @@ void MarblePlayCore::motionFinished(Ball* ball) {
         addToBallAttracted(name, q);
     if (attractedBalls[name]->empty()) clearCheack(name, k, true);
 }
+
+bool MarblePlayCore::isShotUnderway() const { return !shotBalls->empty() || !m_hitRecords.empty(); }
+
+bool MarblePlayCore::isWinPending() const { return totalBalls() == 0 && score >= levelScore && !isExitClosed; }
 
 void MarblePlayCore::removeSpriteArray(const std::vector<Ball*>& balls) {
     for (Ball* b : balls) {
@@ -1647,9 +1694,12 @@ void MarblePlayCore::stopSkill(const std::string& pathName) {
     m_isStopSkill = true;
     const std::string name = isPathOne(pathName) ? PATH_ONE : PATH_TWO;
     unscheduleDriver(name);
-    scheduleOnce(isPathOne(name) ? schedule_selector(MarblePlayCore::restorePathOneSpeed)
-                                 : schedule_selector(MarblePlayCore::restorePathTwoSpeed),
-                 6.0f);
+    m_stoppedTracks.insert(name);
+    // On the timer node, which the pause holds.
+    if (isPathOne(name))
+        m_playTimers->scheduleOnce([this](float dt) { restorePathOneSpeed(dt); }, 6.0f, "restorePathOneSpeed");
+    else
+        m_playTimers->scheduleOnce([this](float dt) { restorePathTwoSpeed(dt); }, 6.0f, "restorePathTwoSpeed");
     stopAllBallActions(name);
 }
 
@@ -1658,13 +1708,19 @@ void MarblePlayCore::slowSkill(const std::string& pathName) {
     AudioManager::playPropStop();
     m_isSlowSkill = true;
     const std::string name = isPathOne(pathName) ? PATH_ONE : PATH_TWO;
-    const int speed = isPathOne(name) ? speedOne : speedTwo;
-    unscheduleDriver(name);
-    driverTick(name);
-    scheduleDriver(name, static_cast<float>(2 * speed) / 1000.0f);
-    scheduleOnce(isPathOne(name) ? schedule_selector(MarblePlayCore::recoverPathOneSpeed)
-                                 : schedule_selector(MarblePlayCore::recoverPathTwoSpeed),
-                 6.0f);
+    m_slowedTracks.insert(name);
+    // The slow pace takes over from a stop. While paused the chain stays
+    // still; the resume starts it slow.
+    m_stoppedTracks.erase(name);
+    if (!m_isPlayHeld) {
+        unscheduleDriver(name);
+        driverTick(name);
+        scheduleDriver(name, static_cast<float>(2 * (isPathOne(name) ? speedOne : speedTwo)) / 1000.0f);
+    }
+    if (isPathOne(name))
+        m_playTimers->scheduleOnce([this](float dt) { recoverPathOneSpeed(dt); }, 6.0f, "recoverPathOneSpeed");
+    else
+        m_playTimers->scheduleOnce([this](float dt) { recoverPathTwoSpeed(dt); }, 6.0f, "recoverPathTwoSpeed");
 }
 
 void MarblePlayCore::backSkill(const std::string& pathName) {
@@ -1681,6 +1737,7 @@ void MarblePlayCore::backSkill(const std::string& pathName) {
 }
 
 void MarblePlayCore::backSkillPathOne(float) {
+    if (m_isPlayHeld) return;
     BallArray* c = chain(PATH_ONE);
     if (c && !c->empty() && backSkillStepsOne > 0 && !m_isGameLost) {
         findNeedBackBall(PATH_ONE, c->count(), -1);
@@ -1697,6 +1754,7 @@ void MarblePlayCore::backSkillPathOne(float) {
 }
 
 void MarblePlayCore::backSkillPathTwo(float) {
+    if (m_isPlayHeld) return;
     BallArray* c = chain(PATH_TWO);
     if (c && !c->empty() && backSkillStepsTwo > 0 && !m_isGameLost) {
         findNeedBackBall(PATH_TWO, c->count(), -1);
@@ -1865,7 +1923,7 @@ void MarblePlayCore::checkStar(float) {
             runAction(a);
         }
     }
-    if (score >= levelScore && !isExitClosed && total == 0 && (m_isBackSkill || m_isStopSkill)) {
+    if (isWinPending() && !isShotUnderway() && (m_isBackSkill || m_isStopSkill)) {
         if (m_isBackSkill) {
             lastClearIndexOne = lastClearIndexTwo = 0;
             if (Path* one = path(PATH_ONE)) restLengthOne = one->getPointCount();

@@ -95,6 +95,14 @@ public:
     // or a track too short); set-up then builds nothing that moves.
     bool isPlayable() const { return m_isPlayable; }
 
+    // The scene's pause: the skill timers, a running back skill, fast mode
+    // and the map stars' clocks stand still until released. A chain that a
+    // stop skill holds stays held when its driver is started again, and a
+    // slowed one restarts at its slow pace.
+    void holdPlayTimers();
+    void releasePlayTimers();
+    bool arePlayTimersHeld() const { return m_isPlayHeld; }
+
     void startBallRotateAnimation(Ball* ball);
     void startBallReverseRotateAnimation(Ball* ball);
     void registerGamePlayTiming();
@@ -145,6 +153,11 @@ public:
     int getInsertBallPosition(Ball* ball, PathFlagPoint* point);
     void insertBall(Ball* ball, PathFlagPoint* point, int side);
     void motionFinished(Ball* ball);
+    // A shot is flying, or sliding into a chain: the level is not won yet.
+    bool isShotUnderway() const;
+    // Every chain is gone with the target reached: the win waits only for
+    // the shots still out.
+    bool isWinPending() const;
     void removeSpriteArray(const std::vector<Ball*>& balls);
 
     // --- matching and scores ------------------------------------------------------
@@ -312,6 +325,14 @@ protected:
     MarblePlayCore();
     bool m_isPlayable = false;
     bool m_restCleared = false;
+    // Set-up of a level that cannot be played: nothing is scheduled.
+    void refuseLevel();
+    // Parent of the skill timers, so that a pause can hold them together.
+    fennel2d::Node* m_playTimers = nullptr;
+    bool m_isPlayHeld = false;
+    std::time_t m_heldSince = 0;
+    std::set<std::string> m_stoppedTracks;  // held by a stop skill
+    std::set<std::string> m_slowedTracks;   // run slow by a slow skill
 
     // --- mode hooks ---------------------------------------------------------------
     // Adds points to the score and shows them on the HUD.

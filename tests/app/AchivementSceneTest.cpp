@@ -8,6 +8,7 @@
 #include "ui/Menu.h"
 #include "platform/UserDefault.h"
 #include "services/GameConfig.h"
+#include "support/ScreenShots.h"
 
 using namespace fennel2d;
 
@@ -142,4 +143,48 @@ TEST_F(StatisticsScreen, BackSlidesOutAndOpensTheMenuOnce) {
     tap(backMenu->getChildren().at(0));
     framesUntil([&] { return screen<MenuScene>() != nullptr; }, 60);
     EXPECT_NE(screen<MenuScene>(), nullptr);
+}
+
+// Drawn, the screen reads as meant: the back button stands wholly on the
+// screen beside the rows, not over them, and the two host buttons sit inside
+// the dialog's frame, which shows all round them.
+TEST_F(StatisticsScreen, ButtonsStandClearOfTheRowsAndInsideTheFrame) {
+    AchivementScene* stats = open();
+    ASSERT_NE(stats, nullptr);
+    Node* back = stats->getBackLayer()->getChildren().at(0)->getChildren().at(0);
+    Node* dialog = stats->getContentLayer()->getChildByTag(101);
+    ASSERT_NE(dialog, nullptr);
+    std::vector<Node*> host;
+    for (Node* child : stats->getContentLayer()->getChildren()) {
+        if (dynamic_cast<Menu*>(child))
+            for (Node* item : child->getChildren()) host.push_back(item);
+    }
+    ASSERT_EQ(host.size(), 2u);
+
+    screen_shots::Shots shots;
+    ASSERT_TRUE(shots.ok());
+    const screen_shots::Frame full = shots.draw("statistics.png");
+    // What each button draws, found by hiding it.
+    auto drawnBox = [&](Node* node) {
+        node->setVisible(false);
+        const screen_shots::Frame without = shots.draw();
+        node->setVisible(true);
+        return screen_shots::Shots::drawnBox(full, without);
+    };
+    const Rect backDrawn = drawnBox(back);
+    ASSERT_GT(backDrawn.size.width, 20);
+    EXPECT_GE(backDrawn.getMinX(), 0);
+    for (int row = 1; row <= 9; ++row) {
+        const Rect caption = screen_shots::onScreen(stats->getCaption(row));
+        EXPECT_FALSE(backDrawn.intersectsRect(caption)) << "back button over row " << row;
+    }
+    const Rect frame = screen_shots::onScreen(dialog);
+    for (Node* item : host) {
+        const Rect drawn = drawnBox(item);
+        ASSERT_GT(drawn.size.width, 20);
+        // Inside the frame's border, which is drawn in the outer 12 units.
+        EXPECT_GE(drawn.getMinX(), frame.getMinX() + 12);
+        EXPECT_LE(drawn.getMaxX(), frame.getMaxX() - 12);
+        EXPECT_GE(drawn.getMinY(), frame.getMinY() + 12);
+    }
 }

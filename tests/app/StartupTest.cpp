@@ -14,8 +14,16 @@
 
 using namespace fennel2d;
 
+namespace {
+// The language override is the process's: the tests that set it drop it again.
+struct LanguageOverride {
+    explicit LanguageOverride(LanguageType language) { setCurrentLanguage(language); }
+    ~LanguageOverride() { clearCurrentLanguage(); }
+};
+} // namespace
+
 TEST_F(AppHarness, LaunchSetsUpTheViewTheFrameRateAndTheServices) {
-    setCurrentLanguage(LanguageType::ENGLISH);
+    LanguageOverride english(LanguageType::ENGLISH);
     launch();
     Director* director = Director::getInstance();
     GLView* view = director->getOpenGLView();
@@ -60,7 +68,7 @@ TEST_F(AppHarness, OnlyEnglishAndChineseAreNamedInTheLog) {
                           {LanguageType::GERMAN, nullptr}};
     for (const Case& c : cases) {
         m_log.clear();
-        setCurrentLanguage(c.language);
+        LanguageOverride language(c.language);
         launch();
         size_t languageLines = 0;
         for (const std::string& line : m_log.lines()) {
@@ -76,7 +84,6 @@ TEST_F(AppHarness, OnlyEnglishAndChineseAreNamedInTheLog) {
         delete m_app;
         m_app = nullptr;
     }
-    setCurrentLanguage(LanguageType::ENGLISH);
 }
 
 TEST_F(AppHarness, SameVersionShowsTheSplashOnTheSecondFrameWithoutDecoding) {

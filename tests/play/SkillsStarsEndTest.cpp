@@ -248,6 +248,65 @@ TEST_F(PlayTest, WinDuringABackSkillCountsTheWholeTrack) {
     EXPECT_EQ(layer->restLengthOne, 489);
 }
 
+// The last chain balls go while a shot is still flying or sliding in: the
+// level is won once that shot is gone, and the shot lands nowhere after it.
+TEST_F(PlayTest, NoWinWhileAShotIsUnderwayAndNothingLandsAfterIt) {
+    struct Case {
+        const char* name;
+        bool sliding;   // else still flying, far from the chain
+        bool bySkill;   // the per-frame check of a running stop skill, else the driver
+    } cases[] = {
+        {"flying, driver", false, false},
+        {"flying, stop skill", false, true},
+        {"sliding in, driver", true, false},
+        {"sliding in, stop skill", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startStill(901);
+        setChain("path1", {{100, 2}, {124, 2}, {148, 2}});
+        layer->score = layer->levelScore;
+        layer->m_isStopSkill = c.bySkill;
+        auto check = [&] {
+            if (c.bySkill)
+                layer->checkStar(0);
+            else
+                layer->ballRollDriverPathOne(0);
+        };
+        Ball* struck = layer->chain("path1")->at(1);
+        Ball* shot = c.sliding ? flyingBall(3, Vec2(struck->mX, struck->mY - 20), 1.57f)
+                               : flyingBall(3, Vec2(320, 1000), 1.57f);
+        shot->retain();
+        layer->shotBalls->pushBack(shot);
+        layer->shootBall(1.0f / 60);
+        ASSERT_EQ(layer->shotBalls->empty(), c.sliding);  // a struck shot is sliding in
+
+        layer->clearCheack("path1", 0, true);
+        ASSERT_TRUE(layer->chain("path1")->empty());
+        // With nothing left to hit, no further shot goes out.
+        layer->shoot(320, 900);
+        EXPECT_EQ(layer->shotBalls->size(), c.sliding ? 0u : 1u);
+        check();
+        EXPECT_FALSE(layer->m_isLevelCleared);
+        for (int n = 0; n < 600 && !layer->m_isLevelCleared; ++n) {
+            frames(1);
+            if (!c.sliding) layer->shootBall(1.0f / 60);
+            check();
+        }
+        EXPECT_TRUE(layer->m_isLevelCleared);
+        EXPECT_EQ(shot->getParent(), nullptr);
+        frames(600);  // the last run's points fly to the HUD
+        const int won = layer->score;
+        frames(300);
+        EXPECT_TRUE(layer->chain("path1")->empty());
+        EXPECT_FALSE(layer->getIsExitClosed());
+        EXPECT_EQ(layer->score, won);
+        shot->release();
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(PlayTest, RestBonusGivesAHundredForEveryFortyPointsToTheExit) {
     startStill(901);
     layer->lastClearIndexOne = 100;

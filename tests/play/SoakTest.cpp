@@ -55,6 +55,8 @@ TEST_P(SoakTest, ScriptedPlayerRunsAGameToItsEnd) {
         layer->showRestScore();
         frames(300);
         EXPECT_EQ(layer->totalBalls(), 0);
+        EXPECT_TRUE(layer->shotBalls->empty());
+        EXPECT_FALSE(layer->getIsExitClosed()) << "a roll-out after the win";
     }
     if (layer->m_isGameLost) {
         EXPECT_EQ(layer->totalBalls(), 0);

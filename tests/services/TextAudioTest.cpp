@@ -19,9 +19,17 @@ size_t countCalls(const std::string& part) {
 
 } // namespace
 
-using TextTable = ServicesTest;
+// The table is read once per process, so each case runs in a child process;
+// the threadsafe style starts that child afresh, so that it sees no table an
+// earlier test of this process has read.
+class TextTable : public ServicesTest {
+protected:
+    void SetUp() override {
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        ServicesTest::SetUp();
+    }
+};
 
-// The table is a process-wide singleton, so each case runs in a child process.
 TEST_F(TextTable, LooksUpKeysAndReadsTheFileOnce) {
     std::filesystem::create_directories(dir_ / "fonts");
     std::ofstream(dir_ / "fonts" / "text_en.plist")
@@ -47,6 +55,7 @@ TEST_F(TextTable, LooksUpKeysAndReadsTheFileOnce) {
 }
 
 TEST_F(TextTable, MissingFileAnswersUndefined) {
+    fennel2d::FileUtils::getInstance()->setSearchPaths({dir_.string()});
     EXPECT_EXIT(
         {
             fennel2d::LogCapture log;

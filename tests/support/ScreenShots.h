@@ -59,10 +59,66 @@ public:
         return total ? double(diff) / total : 0.0;
     }
 
+    // Share of the pixels of a design-unit rectangle that stand out from the
+    // rectangle's median colour: near 0 on a plain or gently shaded ground.
+    static double standingOut(const Frame& f, const fennel2d::Rect& design) {
+        const float scale = float(f.width) / 640.0f;
+        const int x0 = std::max(0, int(design.getMinX() * scale)), x1 = std::min(f.width, int(design.getMaxX() * scale));
+        const int y0 = std::max(0, int((1136 - design.getMaxY()) * scale));
+        const int y1 = std::min(f.height, int((1136 - design.getMinY()) * scale));
+        std::vector<int> channel[3];
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const size_t i = (size_t(y) * size_t(f.width) + size_t(x)) * 4;
+                for (int c = 0; c < 3; ++c) channel[c].push_back(f.rgba[i + c]);
+            }
+        }
+        if (channel[0].empty()) return 0.0;
+        int median[3];
+        for (int c = 0; c < 3; ++c) {
+            std::vector<int> v = channel[c];
+            std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+            median[c] = v[v.size() / 2];
+        }
+        size_t off = 0;
+        for (size_t k = 0; k < channel[0].size(); ++k) {
+            int d = 0;
+            for (int c = 0; c < 3; ++c) d += std::abs(channel[c][k] - median[c]);
+            off += d > 48;
+        }
+        return double(off) / double(channel[0].size());
+    }
+
+    // The design-unit box of the pixels that differ between two frames (empty
+    // when none do).
+    static fennel2d::Rect drawnBox(const Frame& a, const Frame& b) {
+        const float scale = float(a.width) / 640.0f;
+        int x0 = a.width, x1 = -1, y0 = a.height, y1 = -1;
+        for (int y = 0; y < a.height; ++y) {
+            for (int x = 0; x < a.width; ++x) {
+                const size_t i = (size_t(y) * size_t(a.width) + size_t(x)) * 4;
+                int d = 0;
+                for (int c = 0; c < 3; ++c) d += std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c]));
+                if (d <= 24) continue;
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+        }
+        if (x1 < 0) return fennel2d::Rect();
+        return fennel2d::Rect(x0 / scale, 1136 - (y1 + 1) / scale, (x1 + 1 - x0) / scale, (y1 + 1 - y0) / scale);
+    }
+
 private:
     fennel2d::Renderer* m_previous;
     std::unique_ptr<fennel2d::SdlRenderer> m_renderer;
 };
+
+// A node's bounding box on the screen, in design units.
+inline fennel2d::Rect onScreen(fennel2d::Node* node) {
+    const fennel2d::Rect box = node->getBoundingBox();
+    const fennel2d::Vec2 a = node->getParent()->convertToWorldSpace(box.origin);
+    const fennel2d::Vec2 b = node->getParent()->convertToWorldSpace(fennel2d::Vec2(box.getMaxX(), box.getMaxY()));
+    return fennel2d::Rect(a.x, a.y, b.x - a.x, b.y - a.y);
+}
 
 inline fennel2d::Rect around(fennel2d::Node* node) {
     fennel2d::Vec2 at = node->getParent()->convertToWorldSpace(node->getPosition());

@@ -1212,10 +1212,11 @@ Picture seasonPicture(int season) {
             setRGB(cr, darker(top, 0.25 + 0.15 * i), 0.8);
             cairo_fill(cr);
         }
-        // a winding track of marbles
+        // a winding track of marbles, low on the picture: the middle is where
+        // the season's star count and its star stand
         for (int k = 0; k < 9; ++k) {
             double t = k / 8.0;
-            double x = 60 + 320 * t, y = 420 - 120 * std::sin(t * M_PI) + 20 * std::sin(t * 9);
+            double x = 60 + 320 * t, y = 490 - 50 * std::sin(t * M_PI) + 12 * std::sin(t * 9);
             RGB c = kBallColours[(k + season) % 7];
             sphereBody(cr, x, y, 20, c);
             sphereGloss(cr, x, y, 20);
@@ -1334,7 +1335,9 @@ Picture levelStars(int n) {
 }
 
 void addCommonDialogBits(std::vector<Frame>& f) {
-    addButtonSet(f, "back", [](State s) { return textButton("BACK", 180, 76, kOrangeBtn, s); });
+    // Round and narrow: on the statistics screen it stands in the margin
+    // left of the rows, centred 54 units from the screen's edge.
+    addButtonSet(f, "back", [](State s) { return roundButton("back", 92, kOrangeBtn, s, "BACK"); });
     f.push_back({"page_dot_black.png", draw(22, 22, [](cairo_t* cr) {
                      cairo_set_source_rgba(cr, 0.05, 0.05, 0.15, 0.6);
                      fillCircle(cr, 11, 11, 9);
@@ -1377,8 +1380,10 @@ std::vector<Frame> gameDialogSheet() {
                      cairo_set_source_rgba(cr, 0.02, 0.04, 0.2, 0.3);
                      cairo_fill(cr);
                      Rng rng(5);
-                     for (int i : {0, 1, 5, 6}) {  // the middle stays free for the titles
-                         double x = 60 + i * 80, y = 84 + rng.range(-6, 6);
+                     // At the ends of the band: the middle 360 units stay free for the titles.
+                     const std::pair<double, int> marbles[] = {{52, 0}, {96, 1}, {504, 5}, {548, 6}};
+                     for (const auto& [x, i] : marbles) {
+                         double y = 84 + rng.range(-6, 6);
                          cairo_push_group(cr);
                          sphereBody(cr, x, y, 14, kBallColours[i]);
                          sphereGloss(cr, x, y, 14);
@@ -1398,8 +1403,15 @@ std::vector<Frame> gameDialogSheet() {
 
 std::vector<Frame> achivementSheet() {
     std::vector<Frame> f;
-    addButtonSet(f, "leaderboard", [](State s) { return textButton("LEADERBOARD", 260, 84, kBlueBtn, s); });
-    addButtonSet(f, "achievements", [](State s) { return textButton("ACHIEVEMENTS", 260, 84, kGreenBtn, s); });
+    // Placed in the dialog's bottom corners: the margin on the corner's sides
+    // keeps each button inside the frame and clear of its rounded corner.
+    const int margin = 26;
+    addButtonSet(f, "leaderboard", [&](State s) {
+        return padded(textButton("LEADERBOARD", 250, 84, kBlueBtn, s), margin, 0, 0, margin);
+    });
+    addButtonSet(f, "achievements", [&](State s) {
+        return padded(textButton("ACHIEVEMENTS", 250, 84, kGreenBtn, s), 0, 0, margin, margin);
+    });
     return f;
 }
 

@@ -17,6 +17,15 @@ Picture draw(int w, int h, const std::function<void(cairo_t*)>& painter) {
     return pic;
 }
 
+Picture padded(const Picture& pic, int left, int top, int right, int bottom) {
+    Picture out(pic.w + left + right, pic.h + top + bottom);
+    for (int y = 0; y < pic.h; ++y) {
+        for (int x = 0; x < pic.w; ++x)
+            out.px[size_t(y + top) * size_t(out.w) + size_t(x + left)] = pic.px[size_t(y) * size_t(pic.w) + size_t(x)];
+    }
+    return out;
+}
+
 void drawOnto(Picture& pic, const std::function<void(cairo_t*)>& painter) {
     int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, pic.w);
     // Cairo's ARGB32 stride for these widths is always w * 4.

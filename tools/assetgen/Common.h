@@ -23,6 +23,9 @@ struct Picture {
 // Draws into a fresh transparent surface of the given size and returns the pixels.
 Picture draw(int w, int h, const std::function<void(cairo_t*)>& painter);
 
+// The picture with transparent margins around it.
+Picture padded(const Picture& pic, int left, int top, int right, int bottom);
+
 // A Cairo surface over a picture's pixels, for drawing more onto it.
 void drawOnto(Picture& pic, const std::function<void(cairo_t*)>& painter);
 

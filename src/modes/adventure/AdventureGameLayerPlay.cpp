@@ -16,6 +16,8 @@ bool AdventureGameLayerPlay::getIsRollIn() const { return gameLayer->getIsRollIn
 void AdventureGameLayerPlay::stopSagaRollDriver(const std::string& p) { gameLayer->stopSagaRollDriver(p); }
 void AdventureGameLayerPlay::startSagaRollDriver(const std::string& p) { gameLayer->startSagaRollDriver(p); }
 void AdventureGameLayerPlay::stopAllBallActions(const std::string& p) { gameLayer->stopAllBallActions(p); }
+void AdventureGameLayerPlay::holdPlayTimers() { gameLayer->holdPlayTimers(); }
+void AdventureGameLayerPlay::releasePlayTimers() { gameLayer->releasePlayTimers(); }
 void AdventureGameLayerPlay::removeGamePlayTiming() { gameLayer->removeGamePlayTiming(); }
 void AdventureGameLayerPlay::registerGamePlayTiming() { gameLayer->registerGamePlayTiming(); }
 void AdventureGameLayerPlay::rotateShooter(float x, float y) { gameLayer->rotateShooter(x, y); }

@@ -16,6 +16,8 @@ public:
     void stopSagaRollDriver(const std::string& pathName) override;
     void startSagaRollDriver(const std::string& pathName) override;
     void stopAllBallActions(const std::string& pathName) override;
+    void holdPlayTimers() override;
+    void releasePlayTimers() override;
     void removeGamePlayTiming() override;
     void registerGamePlayTiming() override;
     void rotateShooter(float x, float y) override;

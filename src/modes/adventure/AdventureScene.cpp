@@ -283,6 +283,7 @@ void AdventureScene::initLevelClearedLayer() {
     clearedLayer->addChild(historyWordLabel, 2);
     historyScoreLabel = fontLabel(AssetsHelper::FONT_TOP_SCORE, "");
     LayoutUtils::outCentreRight(historyWordLabel, historyScoreLabel, 52, 0);
+    SceneDialogs::growRight(historyScoreLabel);
     clearedLayer->addChild(historyScoreLabel, 2);
 
     Label* totalWord = createWordLabel("final_score_name");
@@ -290,6 +291,7 @@ void AdventureScene::initLevelClearedLayer() {
     clearedLayer->addChild(totalWord, 2);
     finalScoreLabel = fontLabel(AssetsHelper::FONT_TOP_SCORE, "0");
     LayoutUtils::outCentreRight(totalWord, finalScoreLabel, 40, 0);
+    SceneDialogs::growRight(finalScoreLabel);
     clearedLayer->addChild(finalScoreLabel, 2);
 
     Label* rewardWord = createWordLabel("level_reward");
@@ -297,6 +299,7 @@ void AdventureScene::initLevelClearedLayer() {
     clearedLayer->addChild(rewardWord, 2);
     rewardLabel = fontLabel(AssetsHelper::FONT_TOP_SCORE, "0");
     LayoutUtils::outCentreRight(rewardWord, rewardLabel, 40, 0);
+    SceneDialogs::growRight(rewardLabel);
     clearedLayer->addChild(rewardLabel, 2);
 
     std::vector<MenuItem*> items;
@@ -422,6 +425,7 @@ void AdventureScene::menuPauseCallback(Ref*) {
         m_play->stopSagaRollDriver(path);
         m_play->stopAllBallActions(path);
     }
+    m_play->holdPlayTimers();
     m_play->removeGamePlayTiming();
     maskLayer->setVisible(true);
     pauseLayer->stopAllActions();
@@ -437,6 +441,7 @@ void AdventureScene::menuPlayCallback(Ref*) {
     AudioManager::playButton();
     m_sceneState = STATE_PLAYING;
     playStartTime = wallTime();
+    m_play->releasePlayTimers();
     m_play->startSagaRollDriver("path1");
     m_play->startSagaRollDriver("path2");
     m_play->registerGamePlayTiming();

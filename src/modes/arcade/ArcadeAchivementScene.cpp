@@ -8,7 +8,6 @@
 #include "app/LayerScene.h"
 #include "app/LoadingScene.h"
 #include "app/MenuScene.h"
-#include "app/SceneFactories.h"
 #include "base/Director.h"
 #include "base/Log.h"
 #include "input/EventDispatcher.h"
@@ -227,9 +226,6 @@ void ArcadeAchivementScene::menuBackCallback(Ref*) {
 
 void ArcadeAchivementScene::menuNextCallback(Ref*) {
     if (m_isLeaving) return;
-    // Until the arcade game is part of the build the button does nothing, as
-    // the loading screen would refuse it.
-    if (!SceneFactories::get().forTarget(TARGET_ARCADE_GAME)) return;
     AudioManager::playButton();
     m_isBackToMenu = false;
     leaveScene();

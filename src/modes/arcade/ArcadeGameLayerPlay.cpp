@@ -26,6 +26,8 @@ int ArcadeGameLayerPlay::getSpeedTwo() const { return gameLayer->getSpeedTwo(); 
 void ArcadeGameLayerPlay::stopSagaRollDriver(const std::string& p) { gameLayer->stopSagaRollDriver(p); }
 void ArcadeGameLayerPlay::startSagaRollDriver(const std::string& p) { gameLayer->startSagaRollDriver(p); }
 void ArcadeGameLayerPlay::stopAllBallActions(const std::string& p) { gameLayer->stopAllBallActions(p); }
+void ArcadeGameLayerPlay::holdPlayTimers() { gameLayer->holdPlayTimers(); }
+void ArcadeGameLayerPlay::releasePlayTimers() { gameLayer->releasePlayTimers(); }
 
 void ArcadeGameLayerPlay::runRollDriver(const std::string& p, float interval) {
     // A level with one track has no second driver.

@@ -25,6 +25,8 @@ public:
     void stopSagaRollDriver(const std::string& pathName) override;
     void startSagaRollDriver(const std::string& pathName) override;
     void stopAllBallActions(const std::string& pathName) override;
+    void holdPlayTimers() override;
+    void releasePlayTimers() override;
     void runRollDriver(const std::string& pathName, float interval) override;
     void rotateShooter(float x, float y) override;
     bool isClickShooterBottom(int x, int y) override;

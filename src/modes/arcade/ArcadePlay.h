@@ -31,6 +31,10 @@ public:
     virtual void stopSagaRollDriver(const std::string& pathName) = 0;
     virtual void startSagaRollDriver(const std::string& pathName) = 0;
     virtual void stopAllBallActions(const std::string& pathName) = 0;
+    // Every other clock of play (the skills) stands still between these two;
+    // the resume restarts the drivers after the release.
+    virtual void holdPlayTimers() {}
+    virtual void releasePlayTimers() {}
     // One roll step of the track now, then one every `interval` seconds.
     virtual void runRollDriver(const std::string& pathName, float interval) = 0;
 

@@ -269,6 +269,7 @@ void ArcadeScene::initLevelUpLayer() {
     timeBonusLabel = fontLabel(AssetsHelper::FONT_DEFAULT_SMALL, "0");
     timeBonusLabel->setScale(1.2f);
     LayoutUtils::outCentreRight(timeWord, timeBonusLabel, 40, 0);
+    SceneDialogs::growRight(timeBonusLabel);
     levelUpLayer->addChild(timeBonusLabel, 2);
 }
 
@@ -384,6 +385,7 @@ void ArcadeScene::menuPauseCallback(Ref*) {
         m_play->stopSagaRollDriver(path);
         m_play->stopAllBallActions(path);
     }
+    m_play->holdPlayTimers();
     maskLayer->setVisible(true);
     pauseLayer->stopAllActions();
     pauseLayer->setVisible(true);
@@ -397,6 +399,7 @@ void ArcadeScene::menuPlayCallback(Ref*) {
     if (m_sceneState != STATE_PAUSED) return;
     AudioManager::playButton();
     m_sceneState = STATE_PLAYING;
+    m_play->releasePlayTimers();
     m_play->startSagaRollDriver("path1");
     m_play->startSagaRollDriver("path2");
     maskLayer->setVisible(false);

@@ -16,6 +16,8 @@ bool PuzzleGameLayerPlay::getIsRollIn() const { return gameLayer->getIsRollIn();
 void PuzzleGameLayerPlay::stopSagaRollDriver(const std::string& p) { gameLayer->stopSagaRollDriver(p); }
 void PuzzleGameLayerPlay::startSagaRollDriver(const std::string& p) { gameLayer->startSagaRollDriver(p); }
 void PuzzleGameLayerPlay::stopAllBallActions(const std::string& p) { gameLayer->stopAllBallActions(p); }
+void PuzzleGameLayerPlay::holdPlayTimers() { gameLayer->holdPlayTimers(); }
+void PuzzleGameLayerPlay::releasePlayTimers() { gameLayer->releasePlayTimers(); }
 void PuzzleGameLayerPlay::removeGamePlayTiming() { gameLayer->removeGamePlayTiming(); }
 void PuzzleGameLayerPlay::registerGamePlayTiming() { gameLayer->registerGamePlayTiming(); }
 void PuzzleGameLayerPlay::removeSomeScheDuleSelector() { gameLayer->removeSomeScheDuleSelector(); }

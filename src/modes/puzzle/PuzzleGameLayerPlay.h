@@ -19,6 +19,8 @@ public:
     void stopSagaRollDriver(const std::string& pathName) override;
     void startSagaRollDriver(const std::string& pathName) override;
     void stopAllBallActions(const std::string& pathName) override;
+    void holdPlayTimers() override;
+    void releasePlayTimers() override;
     void removeGamePlayTiming() override;
     void registerGamePlayTiming() override;
     void removeSomeScheDuleSelector() override;

@@ -278,6 +278,7 @@ void PuzzleScene::initLevelClearedLayer() {
     m_clearedLayer->addChild(m_historyCaptionLabel, 2);
     m_historyScoreLabel = fontLabel(AssetsHelper::FONT_TOP_SCORE, "");
     LayoutUtils::outCentreRight(m_historyCaptionLabel, m_historyScoreLabel, 52, 0);
+    SceneDialogs::growRight(m_historyScoreLabel);
     m_clearedLayer->addChild(m_historyScoreLabel, 2);
 
     Label* totalCaption = createWordLabel(texts->get("final_score_name"));
@@ -285,6 +286,7 @@ void PuzzleScene::initLevelClearedLayer() {
     m_clearedLayer->addChild(totalCaption, 2);
     m_totalScoreLabel = fontLabel(AssetsHelper::FONT_TOP_SCORE, "0");
     LayoutUtils::outCentreRight(totalCaption, m_totalScoreLabel, 40, 0);
+    SceneDialogs::growRight(m_totalScoreLabel);
     m_clearedLayer->addChild(m_totalScoreLabel, 2);
 
     Label* timeCaption = createWordLabel(texts->get("time"));
@@ -292,6 +294,7 @@ void PuzzleScene::initLevelClearedLayer() {
     m_clearedLayer->addChild(timeCaption, 2);
     m_timeBonusLabel = fontLabel(AssetsHelper::FONT_TOP_SCORE, "0");
     LayoutUtils::outCentreRight(timeCaption, m_timeBonusLabel, 40, 0);
+    SceneDialogs::growRight(m_timeBonusLabel);
     m_clearedLayer->addChild(m_timeBonusLabel, 2);
 
     std::vector<MenuItem*> items;
@@ -419,6 +422,7 @@ void PuzzleScene::menuPauseCallback(Ref*) {
         m_play->stopSagaRollDriver(path);
         m_play->stopAllBallActions(path);
     }
+    m_play->holdPlayTimers();
     m_play->removeGamePlayTiming();
     m_dimLayer->setVisible(true);
     m_pauseLayer->stopAllActions();
@@ -434,6 +438,7 @@ void PuzzleScene::menuPlayCallback(Ref*) {
     AudioManager::playButton();
     m_sceneState = STATE_PLAYING;
     m_startTime = wallTime();
+    m_play->releasePlayTimers();
     m_play->startSagaRollDriver("path1");
     m_play->startSagaRollDriver("path2");
     m_play->registerGamePlayTiming();

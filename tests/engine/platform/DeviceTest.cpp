@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "base/GLView.h"
@@ -28,6 +30,10 @@ TEST(Device, LanguageFromTheLocale) {
 }
 
 TEST(Device, CurrentLanguageReadsLangUntilSet) {
+    // LANG and the override are the process's: both are put back at the end.
+    const char* was = std::getenv("LANG");
+    const std::string saved = was ? was : "";
+    fennel2d::clearCurrentLanguage();
     setenv("LANG", "zh_CN.UTF-8", 1);
     EXPECT_EQ(fennel2d::getCurrentLanguage(), LanguageType::CHINESE);
     unsetenv("LANG");
@@ -35,6 +41,12 @@ TEST(Device, CurrentLanguageReadsLangUntilSet) {
     fennel2d::setCurrentLanguage(LanguageType::FRENCH);
     setenv("LANG", "zh_CN.UTF-8", 1);
     EXPECT_EQ(fennel2d::getCurrentLanguage(), LanguageType::FRENCH);
+    fennel2d::clearCurrentLanguage();
+    EXPECT_EQ(fennel2d::getCurrentLanguage(), LanguageType::CHINESE);
+    if (was)
+        setenv("LANG", saved.c_str(), 1);
+    else
+        unsetenv("LANG");
 }
 
 } // namespace

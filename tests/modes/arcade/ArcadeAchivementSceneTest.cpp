@@ -264,20 +264,10 @@ TEST_F(ArcadeRecordsScreen, BackAndTheBackKeyReturnToTheMenuOnce) {
     }
 }
 
-TEST_F(ArcadeRecordsScreen, PlayOpensTheArcadeGameThroughTheLoadingScreenOnceItExists) {
+TEST_F(ArcadeRecordsScreen, PlayOpensTheArcadeGameThroughTheLoadingScreen) {
     ArcadeAchivementScene* records = open();
     ASSERT_NE(records, nullptr);
     GameConfig::setCurrentGameMode(MODE_ADVENTURE);
-
-    // Without the arcade game the button does nothing at all.
-    SceneFactories::get().arcadeGame = nullptr;
-    m_audio->clearCalls();
-    tap(records->getPlayItem());
-    frames(40);
-    EXPECT_EQ(screen<ArcadeAchivementScene>(), records);
-    EXPECT_EQ(records->getContentLayer()->getPosition(), Vec2(0, 0));
-    EXPECT_EQ(countCalls(m_audio->calls(), "playEffect"), 0u);
-    EXPECT_EQ(GameConfig::getCurrentGameMode(), MODE_ADVENTURE);
 
     int opened = 0;
     SceneFactories::get().arcadeGame = [&]() {
@@ -285,6 +275,7 @@ TEST_F(ArcadeRecordsScreen, PlayOpensTheArcadeGameThroughTheLoadingScreenOnceItE
         return Scene::create();
     };
     m_log.clear();
+    m_audio->clearCalls();
     tap(records->getPlayItem());
     tap(records->getPlayItem());
     EXPECT_EQ(countCalls(m_audio->calls(), "playEffect sounds/button.ogg"), 1u);

@@ -7,6 +7,7 @@
 #include "modes/arcade/ArcadeAchivementScene.h"
 #include "support/ScreenShots.h"
 #include "services/GameConfig.h"
+#include "sprites/Sprite.h"
 #include "ui/Menu.h"
 #include "ui/MenuItemSprite.h"
 
@@ -26,7 +27,7 @@ TEST_F(MenuHarness, ArcadeRecordsRowsAndButtonsAreDrawn) {
 
     Shots shots;
     ASSERT_TRUE(shots.ok());
-    const Frame full = shots.draw();
+    const Frame full = shots.draw("arcade_records.png");
     records->getPagesLayer()->setVisible(false);
     const Frame noRows = shots.draw();
     records->getPagesLayer()->setVisible(true);
@@ -62,4 +63,16 @@ TEST_F(MenuHarness, ArcadeRecordsRowsAndButtonsAreDrawn) {
     // Below the list and between the buttons, hiding either changes nothing.
     EXPECT_LT(Shots::changed(full, noRows, Rect(0, 0, 640, 130)), 0.01);
     EXPECT_LT(Shots::changed(full, noButtons, Rect(0, 300, 640, 400)), 0.01);
+
+    // The title stands on a plain stretch of the header band, not over the
+    // band's decorative marbles.
+    Node* title = nullptr;
+    for (Node* child : records->getContentLayer()->getChildren()) {
+        if (dynamic_cast<Sprite*>(child)) title = child;
+    }
+    ASSERT_NE(title, nullptr);
+    title->setVisible(false);
+    const Frame band = shots.draw();
+    title->setVisible(true);
+    EXPECT_LT(Shots::standingOut(band, screen_shots::onScreen(title)), 0.01);
 }

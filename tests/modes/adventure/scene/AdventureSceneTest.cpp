@@ -17,6 +17,7 @@
 #include "services/Record.h"
 #include "sprites/Sprite.h"
 #include "sprites/SpriteFrameCache.h"
+#include "support/ResultFigures.h"
 
 using namespace fennel2d;
 
@@ -572,4 +573,25 @@ TEST_F(AdventureSceneHarness, NextDropsTheFinishedLevelsMapFrames) {
     tapItem(scene->getClearedLayer(), "NextLevel");
     EXPECT_FALSE(SpriteFrameCache::getInstance()->hasSpriteFrame(fileName));
     frames(10);
+}
+
+// Long figures on the cleared dialog begin where their empty labels did and
+// grow to the right, off their captions.
+TEST_F(AdventureSceneHarness, ClearedFiguresGrowToTheRightOfTheirCaptions) {
+    AdventureScene* scene = openScene(1);
+    ASSERT_NE(scene, nullptr);
+    Layer* dialog = scene->getClearedLayer();
+    const std::vector<result_figures::Row> rows = {
+        {result_figures::caption(dialog, "history_high_score"), scene->getHistoryScoreLabel()},
+        {result_figures::caption(dialog, "final_score_name"), scene->getFinalScoreLabel()},
+        {result_figures::caption(dialog, "level_reward"), scene->getRewardLabel()},
+    };
+    const std::vector<float> built = result_figures::leftEdges(rows);
+    play()->score = 123456;
+    clearAndWait();
+    frames(40);
+    ASSERT_EQ(scene->getFinalScoreLabel()->getString().size(), 6u);
+    ASSERT_EQ(scene->getHistoryScoreLabel()->getString().size(), 6u);
+    result_figures::expectGrownToTheRight(rows, built);
+    result_figures::expectCaptionsClear(rows, "adventure_cleared_figures.png");
 }

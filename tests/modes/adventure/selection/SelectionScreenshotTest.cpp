@@ -83,3 +83,27 @@ TEST_F(SelectionScreenshot, LevelCellsAreDrawn) {
     const Frame noStars = shots.draw();
     EXPECT_GT(Shots::changed(full, noStars, around(grid->getLevelBlocks()[0])), 0.05);
 }
+
+// A season's star count and its star stand on a plain part of the season's
+// picture, clear of the marbles drawn on it.
+TEST_F(SelectionScreenshot, SeasonStarCountStandsClearOfThePicturesMarbles) {
+    storeStarTotal(60);
+    AdventureWorldSelectScene* worlds = openWorlds();
+    ASSERT_NE(worlds, nullptr);
+    Sprite* picture = worlds->getSeasonPictures()[0];
+    // The count and its star: what the page holds above its picture, on it.
+    std::vector<Node*> count;
+    Rect box;
+    for (Node* child : worlds->getPagesLayer()->getChildren()) {
+        if (child->getLocalZOrder() != 2 || !picture->getBoundingBox().containsPoint(child->getPosition())) continue;
+        count.push_back(child);
+        box = count.size() == 1 ? screen_shots::onScreen(child) : box.unionWithRect(screen_shots::onScreen(child));
+    }
+    ASSERT_EQ(count.size(), 2u);
+    Shots shots;
+    ASSERT_TRUE(shots.ok());
+    for (Node* n : count) n->setVisible(false);
+    const Frame ground = shots.draw();
+    for (Node* n : count) n->setVisible(true);
+    EXPECT_LT(Shots::standingOut(ground, box), 0.01);
+}

@@ -9,6 +9,7 @@
 #include "services/Layout.h"
 #include "services/Record.h"
 #include "sprites/Sprite.h"
+#include "support/ResultFigures.h"
 
 using namespace fennel2d;
 
@@ -286,4 +287,25 @@ TEST_F(ArcadeSceneHarness, FromTheGameOverHomeAndRankSaveNothingAndReplayStartsA
             frames(5);
         }
     }
+}
+
+// The level-up's time bonus begins where its "0" did and grows to the right,
+// off its caption.
+TEST_F(ArcadeSceneHarness, LevelUpTimeBonusGrowsToTheRightOfItsCaption) {
+    ArcadeScene* scene = openScene(6);
+    ASSERT_NE(scene, nullptr);
+    const std::vector<result_figures::Row> rows = {
+        {result_figures::caption(scene->getLevelUpLayer(), "time"), scene->getTimeBonusLabel()},
+    };
+    const std::vector<float> built = result_figures::leftEdges(rows);
+    play()->allScore = 123456;
+    play()->cleared = true;
+    framesUntil([&] { return scene->getLevelUpLayer()->isVisible(); }, 60);
+    frames(32);
+    ASSERT_GE(scene->getTimeBonusLabel()->getString().size(), 4u);
+    result_figures::expectGrownToTheRight(rows, built);
+    // Held still while drawn: the dialog rises on its way out.
+    scene->getLevelUpLayer()->pause();
+    result_figures::expectCaptionsClear(rows, "arcade_level_up_figures.png");
+    scene->getLevelUpLayer()->resume();
 }

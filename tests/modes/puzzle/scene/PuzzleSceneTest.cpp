@@ -15,6 +15,7 @@
 #include "services/Record.h"
 #include "sprites/Sprite.h"
 #include "sprites/SpriteFrameCache.h"
+#include "support/ResultFigures.h"
 
 using namespace fennel2d;
 
@@ -621,4 +622,25 @@ TEST_F(PuzzleSceneHarness, NextDropsTheFinishedLevelsMapFrames) {
     tapItem(scene->getClearedLayer(), "NextLevel");
     EXPECT_FALSE(SpriteFrameCache::getInstance()->hasSpriteFrame(fileName));
     frames(10);
+}
+
+// Long figures on the cleared dialog begin where their empty labels did and
+// grow to the right, off their captions.
+TEST_F(PuzzleSceneHarness, ClearedFiguresGrowToTheRightOfTheirCaptions) {
+    PuzzleScene* scene = openScene(1);
+    ASSERT_NE(scene, nullptr);
+    Layer* dialog = scene->getClearedLayer();
+    const std::vector<result_figures::Row> rows = {
+        {scene->getHistoryCaptionLabel(), scene->getHistoryScoreLabel()},
+        {result_figures::caption(dialog, "final_score_name"), scene->getTotalScoreLabel()},
+        {result_figures::caption(dialog, "time"), scene->getTimeBonusLabel()},
+    };
+    const std::vector<float> built = result_figures::leftEdges(rows);
+    play()->score = 123456;
+    clearAndWait();
+    frames(40);
+    ASSERT_EQ(scene->getTotalScoreLabel()->getString().size(), 6u);
+    ASSERT_EQ(scene->getHistoryScoreLabel()->getString().size(), 6u);
+    result_figures::expectGrownToTheRight(rows, built);
+    result_figures::expectCaptionsClear(rows, "puzzle_cleared_figures.png");
 }
