@@ -18,11 +18,13 @@ using tinyxml2::XMLDocument;
 using tinyxml2::XMLElement;
 
 Rect TMXTilesetInfo::rectForGID(uint32_t gid) const {
-    uint32_t id = (gid & ~0xE0000000u) - uint32_t(firstGid);
-    int tw = int(tileSize.width), th = int(tileSize.height);
-    int usable = int(imageSize.width) - 2 * margin + spacing;
-    int cols = tw + spacing > 0 ? std::max(1, usable / (tw + spacing)) : 1;
-    int col = int(id % uint32_t(cols)), row = int(id / uint32_t(cols));
+    // In 64 bits: a tile id near 2^29 times the tile step does not fit an int;
+    // the caller skips the rectangle that lands outside the picture.
+    int64_t id = int64_t((gid & ~0xE0000000u) - uint32_t(firstGid));
+    int64_t tw = int64_t(tileSize.width), th = int64_t(tileSize.height);
+    int64_t usable = int64_t(imageSize.width) - 2 * int64_t(margin) + spacing;
+    int64_t cols = tw + spacing > 0 ? std::max<int64_t>(1, usable / (tw + spacing)) : 1;
+    int64_t col = id % cols, row = id / cols;
     return Rect(float(margin + col * (tw + spacing)), float(margin + row * (th + spacing)), float(tw), float(th));
 }
 

@@ -104,6 +104,17 @@ TEST_F(MediaTest, LayerDrawsEachTileFromItsTilesetRegion) {
     EXPECT_EQ(renderer.quadCount(), 0u);
 }
 
+TEST_F(MediaTest, HugeTileIdIsSkippedWithoutOverflow) {
+    // The largest id the flip bits leave: its row times the tile height is past any int.
+    TMXTiledMap* map = TMXTiledMap::create(fixture("map_huge_gid.tmx"));
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getLayer("ground")->getTileGIDAt(Vec2(0, 0)), 536870911u);
+    Rect r = map->getTilesets()[0].rectForGID(536870911u);
+    EXPECT_FLOAT_EQ(r.origin.y, 268435455.f * 16.f);
+    drawAlone(map);
+    EXPECT_EQ(renderer.quadCount(), 0u);
+}
+
 TEST_F(MediaTest, ExternalTilesetsXmlTilesAndFlipBits) {
     TMXTiledMap* map = TMXTiledMap::create(fixture("map_xml_tsx.tmx"));
     ASSERT_NE(map, nullptr);
