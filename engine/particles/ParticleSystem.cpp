@@ -160,11 +160,8 @@ bool ParticleSystem::initWithDictionary(const ValueMap& d, const std::string& di
     std::string texName = texIt == d.end() ? "" : texIt->second.asString();
     auto* fu = FileUtils::getInstance();
     Texture2D* tex = nullptr;
-    if (!texName.empty()) {
-        std::string path = texName[0] == '/' ? texName : dir + texName;
-        if (fu->isFileExist(path)) tex = TextureCache::getInstance()->addImage(path);
-        else if (fu->isFileExist(texName)) tex = TextureCache::getInstance()->addImage(texName);
-    }
+    std::string texPath = fu->fullPathForNameInFile(texName, dir);
+    if (!texPath.empty()) tex = TextureCache::getInstance()->addImage(texPath);
     if (!tex) {
         auto dataIt = d.find("textureImageData");
         std::string data = dataIt == d.end() ? "" : dataIt->second.asString();

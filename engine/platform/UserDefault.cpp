@@ -162,7 +162,7 @@ void UserDefault::load() {
     _dirty = false;
     if (!exists(_path)) return; // a fresh install
     std::string reason;
-    std::string text = FileUtils::getInstance()->getStringFromFile(_path);
+    std::string text = FileUtils::getInstance()->getStringFromFile(_path, FileUtils::MAX_SETTINGS_BYTES);
     std::map<std::string, std::string> values;
     tinyxml2::XMLDocument doc;
     if (text.empty()) {

@@ -85,7 +85,7 @@ bool readTileset(const XMLElement* ts, const std::string& dir, TMXTilesetInfo& i
     const XMLElement* img = ts->FirstChildElement("image");
     if (!img || !img->Attribute("source")) { error = "tileset '" + info.name + "' without an image"; return false; }
     info.imageSource = img->Attribute("source");
-    info.imagePath = info.imageSource[0] == '/' ? info.imageSource : dir + info.imageSource;
+    info.imagePath = FileUtils::getInstance()->fullPathForNameInFile(info.imageSource, dir);
     if (!intAttr(img, "width", iw, false, error) || !intAttr(img, "height", ih, false, error)) return false;
     info.imageSize = Size(float(iw), float(ih));
     return true;
@@ -192,9 +192,8 @@ bool TMXMapInfo::parse(const std::string& xml, const std::string& dir, TMXMapInf
             if (!intAttr(e, "firstgid", ts.firstGid, true, error)) return false;
             if (ts.firstGid <= 0) { error = "tileset with firstgid below 1"; return false; }
             if (const char* src = e->Attribute("source")) {
-                std::string path = src[0] == '/' ? std::string(src) : dir + src;
-                std::string text = FileUtils::getInstance()->isFileExist(path)
-                                       ? FileUtils::getInstance()->getStringFromFile(path) : "";
+                std::string path = FileUtils::getInstance()->fullPathForNameInFile(src, dir);
+                std::string text = path.empty() ? "" : FileUtils::getInstance()->getStringFromFile(path);
                 XMLDocument tsx;
                 if (text.empty() || tsx.Parse(text.c_str(), text.size()) != tinyxml2::XML_SUCCESS ||
                     !tsx.FirstChildElement("tileset")) {

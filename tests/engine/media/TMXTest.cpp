@@ -61,6 +61,7 @@ TEST_F(MediaTest, DamagedMapsAreLoggedAndNotCreated) {
         {"map_bad_zlib.tmx", "cannot inflate zlib data"},
         {"map_broken_xml.tmx", "bad XML"},
         {"map_isometric.tmx", "orientation 'isometric' is not supported"},
+        {"map_tileset_outside.tmx", "tileset file '../../../../../../../../../../dev/zero' missing or damaged"},
         {"no_such_map.tmx", "file not found"},
     };
     for (auto& c : cases) {
@@ -102,6 +103,15 @@ TEST_F(MediaTest, LayerDrawsEachTileFromItsTilesetRegion) {
     renderer.beginFrame(Color4B::BLACK);
     drawAlone(bare);
     EXPECT_EQ(renderer.quadCount(), 0u);
+
+    // Files named outside the map's folders (here a device) are refused, not read.
+    LogCapture refused;
+    EXPECT_EQ(TMXTiledMap::create(fixture("map_tileset_outside.tmx")), nullptr);
+    EXPECT_TRUE(refused.containsSubstring("refused the file name '../../../../../../../../../../dev/zero'"));
+    TMXTiledMap* device = TMXTiledMap::create(fixture("map_image_device.tmx"));
+    ASSERT_NE(device, nullptr);
+    EXPECT_TRUE(refused.containsSubstring("refused the file name '/dev/zero'"));
+    EXPECT_TRUE(refused.containsSubstring("tileset picture '/dev/zero' cannot be loaded"));
 }
 
 TEST_F(MediaTest, HugeTileIdIsSkippedWithoutOverflow) {
