@@ -244,10 +244,9 @@ std::shared_ptr<BMFont> BMFont::load(const std::string& fntFile) {
         log("[Label] %s: %s", fntFile.c_str(), error.c_str());
         return nullptr;
     }
-    std::string dir = full.substr(0, full.find_last_of('/') + 1);
     for (auto& page : font->pageFiles) {
-        std::string pagePath = dir + page;
-        Texture2D* tex = fu->isFileExist(pagePath) ? TextureCache::getInstance()->addImage(pagePath) : nullptr;
+        std::string pagePath = fu->fullPathForNameInFile(page, full);
+        Texture2D* tex = pagePath.empty() ? nullptr : TextureCache::getInstance()->addImage(pagePath);
         if (!tex) {
             log("[Label] %s: page '%s' cannot be loaded", fntFile.c_str(), page.c_str());
             return nullptr;

@@ -14,6 +14,7 @@ namespace fennel2d {
 namespace {
 
 std::atomic<int> g_pngLevel{1};
+std::atomic<int> g_maxTextureSide{Image::MAX_TEXTURE_SIDE};
 
 void setError(std::string* out, const std::string& why) {
     if (out) *out = why;
@@ -23,6 +24,16 @@ void setError(std::string* out, const std::string& why) {
 constexpr int kMaxSide = 16384;
 
 bool sizeOk(int w, int h) { return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide; }
+
+// Read from the header before any pixel memory is taken: a few bytes may claim
+// a picture of gigabytes.
+bool fitsTexture(unsigned w, unsigned h, std::string* error) {
+    const unsigned side = unsigned(g_maxTextureSide.load());
+    if (w <= side && h <= side) return true;
+    setError(error, "picture " + std::to_string(w) + "x" + std::to_string(h) + " is larger than the largest texture (" +
+                        std::to_string(side) + "x" + std::to_string(side) + ")");
+    return false;
+}
 
 struct PngWriteState {
     std::vector<uint8_t>* out;
@@ -66,6 +77,7 @@ bool Image::decodeWebp(const uint8_t* data, size_t length, int& width, int& heig
         setError(error, "not a WebP picture");
         return false;
     }
+    if (!fitsTexture(unsigned(w), unsigned(h), error)) return false;
     if (!sizeOk(w, h)) {
         setError(error, "picture too large");
         return false;
@@ -95,8 +107,11 @@ bool Image::decodePng(const uint8_t* data, size_t length, int& width, int& heigh
         png_image_free(&img);
         return false;
     }
-    if (!sizeOk(int(img.width), int(img.height)) || img.width > unsigned(kMaxSide) ||
-        img.height > unsigned(kMaxSide)) {
+    if (!fitsTexture(img.width, img.height, error)) {
+        png_image_free(&img);
+        return false;
+    }
+    if (!sizeOk(int(img.width), int(img.height))) {
         setError(error, "picture too large");
         png_image_free(&img);
         return false;
@@ -169,6 +184,13 @@ bool Image::savePng(const std::string& path, const uint8_t* rgba, int width, int
     }
     return true;
 }
+
+void Image::limitTextureSide(int side) {
+    if (side <= 0) return;
+    int current = g_maxTextureSide.load();
+    while (side < current && !g_maxTextureSide.compare_exchange_weak(current, side)) {}
+}
+int Image::getMaxTextureSide() { return g_maxTextureSide.load(); }
 
 void Image::setPngCompressionLevel(int level) { g_pngLevel = level < 0 ? 0 : (level > 9 ? 9 : level); }
 int Image::getPngCompressionLevel() { return g_pngLevel.load(); }

@@ -52,6 +52,12 @@ public:
     static bool savePng(const std::string& path, const uint8_t* rgba, int width, int height,
                         std::string* error = nullptr);
 
+    // Decoding refuses a picture wider or higher than the largest texture:
+    // 4096, the side phones take, or less where the renderer says so.
+    static constexpr int MAX_TEXTURE_SIDE = 4096;
+    static void limitTextureSide(int side);  // lowers only; 0 or less: no limit known
+    static int getMaxTextureSide();
+
     // zlib level used by the PNG encoder (0..9). Decoded sheets are written
     // once and read often, so speed matters more than size: default 1.
     static void setPngCompressionLevel(int level);

@@ -19,6 +19,11 @@ float num(const ValueMap& m, const char* key, float def = 0) {
     auto it = m.find(key);
     return it == m.end() ? def : it->second.asFloat();
 }
+// Codes and kinds are whole numbers; asInt clamps what an int cannot hold.
+int whole(const ValueMap& m, const char* key, int def) {
+    auto it = m.find(key);
+    return it == m.end() ? def : it->second.asInt();
+}
 bool has(const ValueMap& m, const char* key) { return m.find(key) != m.end(); }
 Color4F color(const ValueMap& m, const char* prefix) {
     std::string p(prefix);
@@ -119,12 +124,12 @@ bool ParticleSystem::initWithDictionary(const ValueMap& d, const std::string& di
     _endColor = color(d, "finishColor");
     _endColorVar = color(d, "finishColorVariance");
 
-    int src = int(num(d, "blendFuncSource", 770)), dst = int(num(d, "blendFuncDestination", 771));
+    int src = whole(d, "blendFuncSource", 770), dst = whole(d, "blendFuncDestination", 771);
     if (dst == 1) _blend.mode = BlendFunc::ADDITIVE;
     else if (src == 1 && dst == 771) _blend.mode = BlendFunc::ALPHA_PREMULTIPLIED;
     else _blend.mode = BlendFunc::ALPHA_NON_PREMULTIPLIED;
 
-    int type = int(num(d, "emitterType", 0));
+    int type = whole(d, "emitterType", 0);
     if (type == 0) {
         _mode = Mode::GRAVITY;
         _gravity = Vec2(num(d, "gravityx"), num(d, "gravityy"));
@@ -147,7 +152,7 @@ bool ParticleSystem::initWithDictionary(const ValueMap& d, const std::string& di
     } else {
         return fail("unknown emitterType " + std::to_string(type));
     }
-    int pt = int(num(d, "positionType", 0));
+    int pt = whole(d, "positionType", 0);
     _positionType = pt == 1 ? PositionType::RELATIVE : pt == 2 ? PositionType::GROUPED : PositionType::FREE;
 
     // Texture: the file beside the plist, else the embedded picture.
@@ -155,11 +160,8 @@ bool ParticleSystem::initWithDictionary(const ValueMap& d, const std::string& di
     std::string texName = texIt == d.end() ? "" : texIt->second.asString();
     auto* fu = FileUtils::getInstance();
     Texture2D* tex = nullptr;
-    if (!texName.empty()) {
-        std::string path = texName[0] == '/' ? texName : dir + texName;
-        if (fu->isFileExist(path)) tex = TextureCache::getInstance()->addImage(path);
-        else if (fu->isFileExist(texName)) tex = TextureCache::getInstance()->addImage(texName);
-    }
+    std::string texPath = fu->fullPathForNameInFile(texName, dir);
+    if (!texPath.empty()) tex = TextureCache::getInstance()->addImage(texPath);
     if (!tex) {
         auto dataIt = d.find("textureImageData");
         std::string data = dataIt == d.end() ? "" : dataIt->second.asString();

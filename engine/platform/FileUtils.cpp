@@ -1,5 +1,6 @@
 #include "platform/FileUtils.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -33,9 +34,21 @@ std::string folderPath(const std::string& path) {
     return withSlash(absolute.lexically_normal().string());
 }
 
+// Devices, FIFOs and sockets are never data: reading one may block or never end.
 bool isRegularFile(const std::string& path) {
     struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string normalPath(const std::string& path) {
+    return std::filesystem::path(path).lexically_normal().string();
+}
+
+// Whether the normalised `path` lies under `folder` (absolute, ending in '/').
+bool liesUnder(const std::string& folder, const std::string& path) {
+    std::string base = withSlash(normalPath(folder));
+    if (base.empty()) return false;
+    return path.size() > base.size() && path.compare(0, base.size(), base) == 0;
 }
 
 bool isDirectory(const std::string& path) {
@@ -52,8 +65,9 @@ std::string defaultWritablePath() {
     return "./vexo-data/";
 }
 
-bool readAll(const std::string& path, std::string& out, std::string& reason) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+bool readAll(const std::string& path, size_t maxBytes, std::string& out, std::string& reason) {
+    // Non-blocking so that a FIFO does not wait for a writer; a regular file reads as usual.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         reason = std::strerror(errno);
         return false;
@@ -64,16 +78,24 @@ bool readAll(const std::string& path, std::string& out, std::string& reason) {
         ::close(fd);
         return false;
     }
-    if (S_ISDIR(st.st_mode)) {
-        reason = "is a directory";
+    if (!S_ISREG(st.st_mode)) {
+        reason = S_ISDIR(st.st_mode) ? "is a directory" : "not a regular file";
+        ::close(fd);
+        return false;
+    }
+    const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
+    if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+        reason = tooLarge;
         ::close(fd);
         return false;
     }
     out.clear();
-    if (st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
+    out.reserve(static_cast<size_t>(st.st_size));
     char buf[65536];
     for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+        // One byte past the cap shows a file that grew while being read.
+        size_t want = std::min(sizeof buf, maxBytes + 1 - out.size());
+        ssize_t n = ::read(fd, buf, want);
         if (n < 0) {
             if (errno == EINTR) continue;
             reason = std::strerror(errno);
@@ -83,6 +105,12 @@ bool readAll(const std::string& path, std::string& out, std::string& reason) {
         }
         if (n == 0) break;
         out.append(buf, static_cast<size_t>(n));
+        if (out.size() > maxBytes) {
+            reason = tooLarge;
+            ::close(fd);
+            out.clear();
+            return false;
+        }
     }
     ::close(fd);
     return true;
@@ -203,19 +231,44 @@ bool FileUtils::isDirectoryExist(const std::string& path) const {
     return isDirectory(_writablePath + path);
 }
 
-std::string FileUtils::getStringFromFile(const std::string& filename) const {
+std::string FileUtils::fullPathForNameInFile(const std::string& name, const std::string& owner) const {
+    if (name.empty()) return "";
+    bool inside = false;
+    if (!isAbsolute(name)) {
+        // Beside the file first; there a name may climb into a sibling folder
+        // of the same search path ("../images/x.png").
+        std::string ownerDir = folderPath(owner.substr(0, owner.find_last_of('/') + 1));
+        std::string beside = normalPath(ownerDir + name);
+        inside = liesUnder(ownerDir, beside) ||
+                 std::any_of(_searchPaths.begin(), _searchPaths.end(),
+                             [&](const std::string& dir) { return liesUnder(dir, beside); });
+        if (inside && isRegularFile(beside)) return beside;
+        for (const auto& dir : _searchPaths) {
+            std::string candidate = normalPath(dir + name);
+            if (!liesUnder(dir, candidate)) continue;
+            inside = true;
+            if (isRegularFile(candidate)) return candidate;
+        }
+    }
+    if (!inside)
+        log("[FileUtils] %s: refused the file name '%s': it leaves the file's folder and the search paths",
+            owner.c_str(), name.c_str());
+    return "";
+}
+
+std::string FileUtils::getStringFromFile(const std::string& filename, size_t maxBytes) const {
     std::string path = fullPathForFilename(filename);
     if (path.empty()) return "";
     std::string data, reason;
-    if (!readAll(path, data, reason)) {
+    if (!readAll(path, maxBytes, data, reason)) {
         log("[FileUtils] cannot read %s: %s", filename.c_str(), reason.c_str());
         return "";
     }
     return data;
 }
 
-std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& filename) const {
-    std::string s = getStringFromFile(filename);
+std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& filename, size_t maxBytes) const {
+    std::string s = getStringFromFile(filename, maxBytes);
     return std::vector<uint8_t>(s.begin(), s.end());
 }
 

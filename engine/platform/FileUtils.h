@@ -2,6 +2,7 @@
 // Files: packaged assets are found over search paths; the writable folder
 // holds the settings and decoded pictures. Look-ups of a missing file log one
 // line naming it (isFileExist never logs).
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,9 +25,23 @@ public:
     bool isFileExist(const std::string& filename) const;
     bool isDirectoryExist(const std::string& path) const;
 
-    // Whole-file reads; empty on failure (logged with the name and the reason).
-    std::string getStringFromFile(const std::string& filename) const;
-    std::vector<uint8_t> getDataFromFile(const std::string& filename) const;
+    // A file name read inside the data file `owner` (its full path, or
+    // its folder ending in '/'): looked up
+    // beside it, then over the search paths. A name that is absolute or climbs
+    // out of all of those folders is refused with a log line. Empty when
+    // refused or not found (not found is not logged: the caller says what failed).
+    std::string fullPathForNameInFile(const std::string& name, const std::string& owner) const;
+
+    // Largest file each kind of read takes: anything bigger is damage, and a
+    // device or a growing file must not run the process out of memory.
+    static constexpr size_t MAX_TEXT_BYTES = size_t(16) << 20;     // plists, maps, fonts, tables, levels
+    static constexpr size_t MAX_PICTURE_BYTES = size_t(64) << 20;  // a 4096 x 4096 picture stored raw
+    static constexpr size_t MAX_SETTINGS_BYTES = size_t(4) << 20;  // the settings store
+
+    // Whole-file reads of regular files only, at most `maxBytes`; empty on
+    // failure (logged with the name and the reason).
+    std::string getStringFromFile(const std::string& filename, size_t maxBytes = MAX_TEXT_BYTES) const;
+    std::vector<uint8_t> getDataFromFile(const std::string& filename, size_t maxBytes = MAX_PICTURE_BYTES) const;
 
     // The writable folder, always ending in '/'; created on first use.
     std::string getWritablePath() const;

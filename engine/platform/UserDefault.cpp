@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <tinyxml2.h>
 
 #include "base/Clock.h"
@@ -160,9 +161,14 @@ UserDefault::UserDefault() {
 void UserDefault::load() {
     _values.clear();
     _dirty = false;
+    // A flush cut off before its rename leaves its temporary file; the store
+    // itself is still the previous whole one.
+    const std::string unfinished = _path + ".tmp";
+    if (exists(unfinished) && ::unlink(unfinished.c_str()) == 0)
+        log("[UserDefault] removed the unfinished write %s", unfinished.c_str());
     if (!exists(_path)) return; // a fresh install
     std::string reason;
-    std::string text = FileUtils::getInstance()->getStringFromFile(_path);
+    std::string text = FileUtils::getInstance()->getStringFromFile(_path, FileUtils::MAX_SETTINGS_BYTES);
     std::map<std::string, std::string> values;
     tinyxml2::XMLDocument doc;
     if (text.empty()) {

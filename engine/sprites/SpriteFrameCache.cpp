@@ -267,11 +267,10 @@ bool SpriteFrameCache::addFrames(const std::string& plistText, const std::string
             if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) base.erase(dot);
             textureName = base.substr(base.find_last_of('/') == std::string::npos ? 0 : base.find_last_of('/') + 1) + ".png";
         }
-        std::string texturePath = textureName;
-        if (!textureName.empty() && textureName[0] != '/') texturePath = textureDir + textureName;
-        texture = TextureCache::getInstance()->addImage(texturePath);
+        std::string texturePath = FileUtils::getInstance()->fullPathForNameInFile(textureName, textureDir);
+        texture = texturePath.empty() ? nullptr : TextureCache::getInstance()->addImage(texturePath);
         if (!texture) {
-            log("[SpriteFrameCache] %s: cannot load the texture %s", name, texturePath.c_str());
+            log("[SpriteFrameCache] %s: cannot load the texture %s", name, textureName.c_str());
             return false;
         }
     }

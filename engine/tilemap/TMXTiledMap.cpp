@@ -18,11 +18,13 @@ using tinyxml2::XMLDocument;
 using tinyxml2::XMLElement;
 
 Rect TMXTilesetInfo::rectForGID(uint32_t gid) const {
-    uint32_t id = (gid & ~0xE0000000u) - uint32_t(firstGid);
-    int tw = int(tileSize.width), th = int(tileSize.height);
-    int usable = int(imageSize.width) - 2 * margin + spacing;
-    int cols = tw + spacing > 0 ? std::max(1, usable / (tw + spacing)) : 1;
-    int col = int(id % uint32_t(cols)), row = int(id / uint32_t(cols));
+    // In 64 bits: a tile id near 2^29 times the tile step does not fit an int;
+    // the caller skips the rectangle that lands outside the picture.
+    int64_t id = int64_t((gid & ~0xE0000000u) - uint32_t(firstGid));
+    int64_t tw = int64_t(tileSize.width), th = int64_t(tileSize.height);
+    int64_t usable = int64_t(imageSize.width) - 2 * int64_t(margin) + spacing;
+    int64_t cols = tw + spacing > 0 ? std::max<int64_t>(1, usable / (tw + spacing)) : 1;
+    int64_t col = id % cols, row = id / cols;
     return Rect(float(margin + col * (tw + spacing)), float(margin + row * (th + spacing)), float(tw), float(th));
 }
 
@@ -83,7 +85,7 @@ bool readTileset(const XMLElement* ts, const std::string& dir, TMXTilesetInfo& i
     const XMLElement* img = ts->FirstChildElement("image");
     if (!img || !img->Attribute("source")) { error = "tileset '" + info.name + "' without an image"; return false; }
     info.imageSource = img->Attribute("source");
-    info.imagePath = info.imageSource[0] == '/' ? info.imageSource : dir + info.imageSource;
+    info.imagePath = FileUtils::getInstance()->fullPathForNameInFile(info.imageSource, dir);
     if (!intAttr(img, "width", iw, false, error) || !intAttr(img, "height", ih, false, error)) return false;
     info.imageSize = Size(float(iw), float(ih));
     return true;
@@ -190,9 +192,8 @@ bool TMXMapInfo::parse(const std::string& xml, const std::string& dir, TMXMapInf
             if (!intAttr(e, "firstgid", ts.firstGid, true, error)) return false;
             if (ts.firstGid <= 0) { error = "tileset with firstgid below 1"; return false; }
             if (const char* src = e->Attribute("source")) {
-                std::string path = src[0] == '/' ? std::string(src) : dir + src;
-                std::string text = FileUtils::getInstance()->isFileExist(path)
-                                       ? FileUtils::getInstance()->getStringFromFile(path) : "";
+                std::string path = FileUtils::getInstance()->fullPathForNameInFile(src, dir);
+                std::string text = path.empty() ? "" : FileUtils::getInstance()->getStringFromFile(path);
                 XMLDocument tsx;
                 if (text.empty() || tsx.Parse(text.c_str(), text.size()) != tinyxml2::XML_SUCCESS ||
                     !tsx.FirstChildElement("tileset")) {

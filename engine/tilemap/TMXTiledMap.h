@@ -23,7 +23,7 @@ struct TMXTilesetInfo {
     Size tileSize;
     int spacing = 0, margin = 0;
     std::string imageSource;  // as the file says
-    std::string imagePath;    // resolved beside the map
+    std::string imagePath;    // beside the map or over the search paths; empty when refused
     Size imageSize;
     // Region of a gid in the picture (pixels, top-left origin).
     Rect rectForGID(uint32_t gid) const;

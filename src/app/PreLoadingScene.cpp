@@ -5,8 +5,6 @@
 #include "base/Director.h"
 #include "base/Log.h"
 #include "draw/ProgressTimer.h"
-#include "media/Image.h"
-#include "platform/FileUtils.h"
 #include "services/AssetsHelper.h"
 #include "services/GameConfig.h"
 #include "services/Layout.h"
@@ -101,23 +99,7 @@ void PreLoadingScene::decodeImgage(float) {
 }
 
 void PreLoadingScene::decodeWebp(int index) {
-    FileUtils* files = FileUtils::getInstance();
-    const std::string writable = files->getWritablePath();
-    if (index >= 0 && index < int(m_sheetNames.size())) {
-        const std::string& name = m_sheetNames[size_t(index)];
-        const std::string outPath = writable + name + ".png";
-        // Every sheet is decoded again, whether or not its PNG is there.
-        (void)files->isFileExist(outPath);
-        const std::string source = files->fullPathForFilename("images/" + name + ".webp");
-        std::vector<uint8_t> bytes;
-        if (!source.empty()) bytes = files->getDataFromFile(source);
-        // saveToFile writes a temporary file and renames it over the old one,
-        // so a crash half-way never leaves a cut-off PNG that later screens
-        // would prefer to the WebP.
-        Image image;
-        if (!bytes.empty() && image.initWithImageData(bytes) && image.saveToFile(outPath)) {
-            log("writePath:%s", outPath.c_str());
-        }
-    }
+    // Every sheet is decoded again, whether or not its PNG is there.
+    if (index >= 0 && index < int(m_sheetNames.size())) AssetsHelper::decodeSheet(m_sheetNames[size_t(index)]);
     ++m_decodedCount;
 }

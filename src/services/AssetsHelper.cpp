@@ -2,10 +2,12 @@
 
 #include "base/GLView.h"
 #include "base/Log.h"
+#include "media/Image.h"
 #include "platform/FileUtils.h"
 #include "sprites/Sprite.h"
 #include "sprites/SpriteBatchNode.h"
 #include "sprites/SpriteFrameCache.h"
+#include "sprites/TextureCache.h"
 
 using fennel2d::FileUtils;
 
@@ -37,7 +39,34 @@ std::string plistPath(const std::string& name) { return "images/" + name + ".pli
 std::string webpPath(const std::string& name) { return "images/" + name + ".webp"; }
 std::string pngPath(const std::string& name) { return FileUtils::getInstance()->getWritablePath() + name + ".png"; }
 
+// A decoded sheet that does not load (cut off, damaged) is decoded once more
+// from the packaged one; when that fails too it is removed, so later screens
+// take the WebP rather than trying again.
+bool decodedSheetLoads(const std::string& name) {
+    fennel2d::TextureCache* textures = fennel2d::TextureCache::getInstance();
+    if (textures->addImage(pngPath(name))) return true;
+    fennel2d::log("decoded sheet %s.png does not load: decoding it again", name.c_str());
+    if (AssetsHelper::decodeSheet(name) && textures->addImage(pngPath(name))) return true;
+    FileUtils::getInstance()->removeFile(pngPath(name));
+    return false;
+}
+
 } // namespace
+
+bool AssetsHelper::decodeSheet(const std::string& name) {
+    FileUtils* files = FileUtils::getInstance();
+    const std::string outPath = pngPath(name);
+    const std::string source = files->fullPathForFilename(webpPath(name));
+    std::vector<uint8_t> bytes;
+    if (!source.empty()) bytes = files->getDataFromFile(source);
+    // saveToFile writes a temporary file and renames it over the old one,
+    // so a crash half-way never leaves a cut-off PNG that later screens
+    // would prefer to the WebP.
+    fennel2d::Image image;
+    if (bytes.empty() || !image.initWithImageData(bytes) || !image.saveToFile(outPath)) return false;
+    fennel2d::log("writePath:%s", outPath.c_str());
+    return true;
+}
 
 void AssetsHelper::init() {
     Language = static_cast<int>(fennel2d::getCurrentLanguage());
@@ -77,7 +106,7 @@ bool AssetsHelper::isReleasePngExist(const std::string& file) {
 }
 
 void AssetsHelper::addImage(const std::string& name) {
-    if (isReleasePngExist(name + ".png")) {
+    if (isReleasePngExist(name + ".png") && decodedSheetLoads(name)) {
         addImagePng(name);
     } else {
         addImageWebp(name);

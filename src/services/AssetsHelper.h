@@ -19,6 +19,10 @@ public:
     static bool isReleasePngExist(const char* file);
     static bool isReleasePngExist(const std::string& file);
 
+    // Decodes images/NAME.webp into NAME.png in the writable folder; false
+    // when the sheet is missing or cannot be decoded or written.
+    static bool decodeSheet(const std::string& name);
+
     static void addImage(const std::string& name);
     static void addImagePng(const std::string& name);
     static void addImageWebp(const std::string& name);

@@ -9,6 +9,7 @@
 #include "media/Image.h"
 #include "platform/FileUtils.h"
 #include "services/GameConfig.h"
+#include "sprites/SpriteFrameCache.h"
 
 using namespace fennel2d;
 namespace fs = std::filesystem;
@@ -111,4 +112,21 @@ TEST_F(AppHarness, AMissingWebpIsSkippedAndTheBarStillFills) {
     EXPECT_NE(screen<SplashScene>(), nullptr);
     EXPECT_FALSE(missingLines().empty());
     for (const std::string& line : missingLines()) EXPECT_NE(line.find("worlds.webp"), std::string::npos) << line;
+}
+
+// A decoded sheet damaged since it was written is decoded again from the
+// packaged one, once, and replaced; one that cannot be written is dropped.
+TEST_F(MenuHarness, ADamagedDecodedSheetIsDecodedAgainAndReplaced) {
+    m_missingExpected = true;  // the damaged file's read is logged
+    {
+        std::ofstream damaged(m_writable + "menu.png", std::ios::binary);
+        damaged << "\x89PNG\r\n\x1a\n cut off";
+    }
+    ASSERT_TRUE(toMenu());
+    EXPECT_TRUE(isWholePng(m_writable + "menu.png"));
+    EXPECT_EQ(m_log.count("decoded sheet menu.png does not load: decoding it again"), 1u);
+    EXPECT_EQ(m_log.count("writePath:" + m_writable + "menu.png"), 1u);
+    SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName("achi_normal.png");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->getTexture()->getPath(), m_writable + "menu.png");
 }

@@ -41,7 +41,10 @@ protected:
         SpriteFrameCache::getInstance()->addSpriteFrame(frame, name);
         return frame;
     }
-    void touchWritable(const std::string& file) { std::ofstream(writable() + file) << "x"; }
+    // A whole picture: a decoded sheet that does not load is decoded again.
+    void touchWritable(const std::string& file) {
+        ASSERT_TRUE(fennel2d::Image::savePng(writable() + file, std::vector<uint8_t>(4, 255).data(), 1, 1));
+    }
 
     fennel2d::Texture2D* texture_ = nullptr;
 };

@@ -72,7 +72,10 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bo
         return nullptr;
     }
     SDL_RendererInfo info;
-    r->_software = SDL_GetRendererInfo(r->_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    const bool known = SDL_GetRendererInfo(r->_renderer, &info) == 0;
+    r->_software = known && (info.flags & SDL_RENDERER_SOFTWARE);
+    // A card that takes less than the usual largest texture lowers the decoders' limit.
+    if (known) Image::limitTextureSide(std::min(info.max_texture_width, info.max_texture_height));
     r->_textureFormat = pickTextureFormat(r->_renderer);
     r->setDesignSize(r->_designSize);
     return r;

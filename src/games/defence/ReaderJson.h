@@ -12,8 +12,8 @@ using Row = fennel2d::ValueVector;
 
 class ReaderJson {
 public:
-    // The row under `key` as integers. A missing or unparsable file, a top
-    // level that is not an object, an absent key or a value that is not an
+    // The row under `key` as integers. A missing or unparsable file (nesting
+    // deeper than 256 levels counts as damage), a top level that is not an object, an absent key or a value that is not an
     // array give an empty row. Elements of another kind are converted (text
     // as a leading decimal number, true as 1, anything else 0) and logged.
     static Row LoadJsonIntFromFile(const std::string& file, const std::string& key);

@@ -39,7 +39,9 @@ struct StoredRun {
 // built from it: JsonCpp's conversions throw on a wrong type, and a chain with
 // a ball the game cannot show or match would be unplayable. A missing member
 // reads as 0; a member of the wrong type or out of range makes the whole text
-// unusable, and the level then starts afresh.
+// unusable, and the level then starts afresh. A chain must name one of the
+// tracks: any other name (broken UTF-8 among them) could be written back as
+// another, and one chain would then replace the other.
 class RunReader {
 public:
     static bool read(const Json::Value& root, StoredRun& run) {
@@ -57,10 +59,10 @@ public:
         for (const Json::Value& entry : *map) {
             StoredChain chain;
             if (!entry.isObject()) return false;
-            if (const Json::Value* name = find(entry, "pathType")) {
-                if (!name->isString()) return false;
-                chain.name = name->asString();
-            }
+            const Json::Value* name = find(entry, "pathType");
+            if (!name || !name->isString()) return false;
+            chain.name = name->asString();
+            if (chain.name != "path1" && chain.name != "path2") return false;
             if (const Json::Value* balls = find(entry, "balls")) {
                 if (!balls->isArray()) return false;
                 for (const Json::Value& item : *balls) {

@@ -61,6 +61,9 @@ TEST_F(MediaTest, DamagedBitmapFontsAreLoggedByNameAndReasonAndNotCreated) {
         {"font_no_common.fnt", "no common line"},
         {"font_missing_page.fnt", "page 'no_such_page.png' cannot be loaded"},
         {"font_glyph_outside.fnt", "char 66 lies outside its page"},
+        // Pages that leave the font's folders (here: a device) are not read.
+        {"font_page_outside.fnt", "refused the file name '../../../../../../../../../../dev/zero'"},
+        {"font_page_absolute.fnt", "refused the file name '/dev/zero'"},
         {"no_such_font.fnt", "not found"},
     };
     for (auto& c : cases) {

@@ -18,6 +18,7 @@ TEST_F(MediaTest, DamagedParticleFilesAreLoggedAndNotCreated) {
         {"particle_bad_embedded.plist", "embedded texture cannot be inflated"},
         {"particle_not_plist.plist", "not a property list"},
         {"no_such_effect.plist", "file not found"},
+        {"particle_huge_emitter_type.plist", "unknown emitterType -2147483648"},
     };
     for (auto& c : cases) {
         LogCapture logs;
@@ -27,6 +28,14 @@ TEST_F(MediaTest, DamagedParticleFilesAreLoggedAndNotCreated) {
             found |= line.find(c.file) != std::string::npos && line.find(c.reason) != std::string::npos;
         EXPECT_TRUE(found) << c.file << " should be logged with: " << c.reason;
     }
+}
+
+TEST_F(MediaTest, CodesPastAnIntReadAsUnknownCodes) {
+    // Blend factors 1e30 / -3e9 and position type 1e30: no known code, so the defaults.
+    ParticleSystem* ps = ParticleSystem::createWithFile(fixture("particle_huge_codes.plist"));
+    ASSERT_NE(ps, nullptr);
+    EXPECT_EQ(ps->getBlendFunc().mode, BlendFunc::ALPHA_NON_PREMULTIPLIED);
+    EXPECT_EQ(ps->getPositionType(), ParticleSystem::PositionType::FREE);
 }
 
 TEST_F(MediaTest, GravityEmitterRisesStopsAfterItsDurationAndRemovesItself) {

@@ -61,6 +61,7 @@ TEST_F(MediaTest, DamagedMapsAreLoggedAndNotCreated) {
         {"map_bad_zlib.tmx", "cannot inflate zlib data"},
         {"map_broken_xml.tmx", "bad XML"},
         {"map_isometric.tmx", "orientation 'isometric' is not supported"},
+        {"map_tileset_outside.tmx", "tileset file '../../../../../../../../../../dev/zero' missing or damaged"},
         {"no_such_map.tmx", "file not found"},
     };
     for (auto& c : cases) {
@@ -101,6 +102,26 @@ TEST_F(MediaTest, LayerDrawsEachTileFromItsTilesetRegion) {
     EXPECT_EQ(bare->getObjectGroup("towerbase")->getObjects().size(), 3u);
     renderer.beginFrame(Color4B::BLACK);
     drawAlone(bare);
+    EXPECT_EQ(renderer.quadCount(), 0u);
+
+    // Files named outside the map's folders (here a device) are refused, not read.
+    LogCapture refused;
+    EXPECT_EQ(TMXTiledMap::create(fixture("map_tileset_outside.tmx")), nullptr);
+    EXPECT_TRUE(refused.containsSubstring("refused the file name '../../../../../../../../../../dev/zero'"));
+    TMXTiledMap* device = TMXTiledMap::create(fixture("map_image_device.tmx"));
+    ASSERT_NE(device, nullptr);
+    EXPECT_TRUE(refused.containsSubstring("refused the file name '/dev/zero'"));
+    EXPECT_TRUE(refused.containsSubstring("tileset picture '/dev/zero' cannot be loaded"));
+}
+
+TEST_F(MediaTest, HugeTileIdIsSkippedWithoutOverflow) {
+    // The largest id the flip bits leave: its row times the tile height is past any int.
+    TMXTiledMap* map = TMXTiledMap::create(fixture("map_huge_gid.tmx"));
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getLayer("ground")->getTileGIDAt(Vec2(0, 0)), 536870911u);
+    Rect r = map->getTilesets()[0].rectForGID(536870911u);
+    EXPECT_FLOAT_EQ(r.origin.y, 268435455.f * 16.f);
+    drawAlone(map);
     EXPECT_EQ(renderer.quadCount(), 0u);
 }
 

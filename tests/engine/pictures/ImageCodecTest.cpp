@@ -111,6 +111,30 @@ TEST(ImageCodec, DamagedDataFailsWithAReasonAndLeavesTheImageEmpty) {
     }
 }
 
+TEST(ImageCodec, PicturesLargerThanTheLargestTextureAreRefusedFromTheirHeader) {
+    // A few dozen bytes that claim 16384 x 16384: refused before 1 GB of pixels is taken.
+    const std::string dir = std::string(VEXO_FIXTURES) + "/pictures/";
+    for (const char* name : {"huge_claim.png", "huge_claim.webp"}) {
+        Image img;
+        EXPECT_FALSE(img.initWithImageData(readFile(dir + name))) << name;
+        EXPECT_EQ(img.getLastError(), "picture 16384x16384 is larger than the largest texture (4096x4096)") << name;
+        EXPECT_TRUE(img.isEmpty());
+    }
+    // The limit itself: one pixel past it either way fails, the limit decodes.
+    const int side = Image::getMaxTextureSide();
+    ASSERT_EQ(side, Image::MAX_TEXTURE_SIDE);
+    struct Case {
+        int w, h;
+        bool decodes;
+    } cases[] = {{side, 1, true}, {1, side, true}, {side + 1, 1, false}, {1, side + 1, false}};
+    for (const auto& c : cases) {
+        std::vector<uint8_t> px(size_t(c.w) * size_t(c.h) * 4, 0x80), png;
+        ASSERT_TRUE(Image::encodePng(px.data(), c.w, c.h, png));
+        Image img;
+        EXPECT_EQ(img.initWithImageData(png), c.decodes) << c.w << "x" << c.h << ": " << img.getLastError();
+    }
+}
+
 TEST(ImageCodec, MissingFileIsLoggedWithItsName) {
     LogCapture logs;
     Image img;

@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "TempFolder.h"
 #include "base/Log.h"
@@ -93,6 +94,63 @@ TEST(FileUtils, WholeFileReadsReturnEveryByteOrNothingWithAReason) {
         EXPECT_NE(logs.lines()[0].find(c.name), std::string::npos) << logs.lines()[0];
         EXPECT_NE(logs.lines()[0].find(c.reason), std::string::npos) << logs.lines()[0];
     }
+}
+
+TEST(FileUtils, OnlyRegularFilesAreReadAndNoMoreThanTheCap) {
+    WritableFolder folder;
+    FileUtils* fu = FileUtils::getInstance();
+    // A FIFO with no writer would block a plain open for ever; /dev/zero never ends.
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    for (const std::string name : {folder / "pipe", std::string("/dev/zero")}) {
+        LogCapture logs;
+        EXPECT_FALSE(fu->isFileExist(name)) << name;
+        EXPECT_TRUE(fu->getDataFromFile(name).empty()) << name;
+        EXPECT_TRUE(logs.containsSubstring("not a regular file")) << name;
+    }
+    EXPECT_FALSE(fu->isFileExist("pipe")) << "found over the writable folder";
+
+    folder.write("ten.txt", "0123456789");
+    EXPECT_EQ(fu->getStringFromFile("ten.txt", 10), "0123456789");
+    LogCapture logs;
+    EXPECT_EQ(fu->getStringFromFile("ten.txt", 9), "");
+    EXPECT_TRUE(logs.containsSubstring("ten.txt: larger than 9 bytes"));
+}
+
+TEST(FileUtils, NamesInsideADataFileStayInItsFolders) {
+    TempFolder root;
+    root.write("assets/effects/spark.plist", "");
+    root.write("assets/effects/spark.png", "beside");
+    root.write("assets/images/menu.png", "sibling");
+    root.write("assets/fonts/page.png", "searched");
+    root.write("secret.txt", "outside");
+    FileUtils* fu = FileUtils::getInstance();
+    fu->setSearchPaths({root / "assets"});
+    const std::string owner = root / "assets/effects/spark.plist";
+
+    struct Case {
+        std::string name, expected;  // expected "" and refused: a log line
+        bool refused;
+    } cases[] = {
+        {"spark.png", root / "assets/effects/spark.png", false},
+        {"./sub/../spark.png", root / "assets/effects/spark.png", false},
+        {"../images/menu.png", root / "assets/images/menu.png", false},
+        {"fonts/page.png", root / "assets/fonts/page.png", false},
+        {"missing.png", "", false},
+        {"../../secret.txt", "", true},
+        {"fonts/../../../secret.txt", "", true},
+        {root / "assets/effects/spark.png", "", true},
+        {"/dev/zero", "", true},
+        {"../../../../../../../../../../dev/zero", "", true},
+    };
+    for (const auto& c : cases) {
+        LogCapture logs;
+        EXPECT_EQ(fu->fullPathForNameInFile(c.name, owner), c.expected) << c.name;
+        EXPECT_EQ(logs.containsSubstring("refused the file name '" + c.name + "'"), c.refused) << c.name;
+        EXPECT_EQ(logs.lines().size(), c.refused ? 1u : 0u) << c.name;
+    }
+    // A folder given as the owner means the same folder.
+    EXPECT_EQ(fu->fullPathForNameInFile("spark.png", root / "assets/effects/"), root / "assets/effects/spark.png");
+    FileUtils::destroyInstance();
 }
 
 TEST(FileUtils, WritablePathEndsInASeparatorAndIsCreatedOnFirstUse) {

@@ -187,8 +187,10 @@ TEST(UserDefault, WriteCutOffBeforeTheRenameLeavesTheOldFileWhole) {
     EXPECT_EQ(ud->getIntegerForKey("level", 0), 3);
     EXPECT_EQ(ud->getStringForKey("records"), "{\"best\":100}");
     EXPECT_FALSE(logs.containsSubstring("damaged"));
+    // The stale temporary file goes on start.
+    EXPECT_FALSE(std::filesystem::exists(folder / "UserDefault.xml.tmp"));
+    EXPECT_TRUE(logs.containsSubstring("removed the unfinished write " + folder / "UserDefault.xml.tmp"));
 
-    // The stale temporary file does not get in the way of the next flush.
     ud->setIntegerForKey("level", 5);
     ASSERT_TRUE(ud->flush());
     EXPECT_FALSE(std::filesystem::exists(folder / "UserDefault.xml.tmp"));

@@ -35,6 +35,11 @@ TEST_F(DefenceTest, DamagedTablesGiveEmptyOrMendedRows) {
         std::vector<std::string> asTexts;
     };
     const std::string deep = std::string(200000, '[');
+    // Nesting is bounded at 256 levels, the whole text counted.
+    auto nested = [](int levels) {
+        return "{\"b\": " + std::string(size_t(levels - 1), '[') + std::string(size_t(levels - 1), ']') + ", \"a\": [1]}";
+    };
+    const std::string deepest = nested(256), tooDeep = nested(257);
     const Case cases[] = {
         {nullptr, "a", {}, {}},
         {"", "a", {}, {}},
@@ -53,6 +58,8 @@ TEST_F(DefenceTest, DamagedTablesGiveEmptyOrMendedRows) {
          {"12", "x7", "2.9", "-1e+300", "true", "", "", ""}},
         {"{\"a\": [\"te\\u0000xt\", 4000000000]}", "a", {0, INT_MAX}, {"te", "4000000000"}},
         {deep.c_str(), "a", {}, {}},
+        {deepest.c_str(), "a", {1}, {"1"}},
+        {tooDeep.c_str(), "a", {}, {}},
     };
     int i = 0;
     for (const Case& c : cases) {

@@ -159,10 +159,19 @@ TEST_F(ArcadeSession, StoredTextsAreReadWithoutTrustingThem) {
         {"{\"map\":[{\"pathType\":\"path1\",\"balls\":[{\"type\":1,\"positionX\":1e300}]}]}", "fresh", 1, 0, "-",
          "-"},
         {"{\"map\":[{\"pathType\":\"path1\",\"balls\":[{\"type\":1,\"pos\":\"3\"}]}]}", "fresh", 1, 0, "-", "-"},
-        // Missing members read as 0, an empty name or an empty chain.
+        // A chain on no track: a name other than the tracks', broken UTF-8 (written
+        // back as U+FFFD it would merge with another), a NUL, or no name at all.
+        {"{\"map\":[{\"pathType\":\"path3\",\"balls\":[{\"type\":1}]}]}", "fresh", 1, 0, "-", "-"},
+        {"{\"map\":[{\"pathType\":\"path1\",\"balls\":[{\"type\":1}]},{\"pathType\":\"p\xff\"},"
+         "{\"pathType\":\"p\xfe\"}]}",
+         "fresh", 1, 0, "-", "-"},
+        {"{\"map\":[{\"pathType\":\"path1\\u0000\",\"balls\":[{\"type\":1}]}]}", "fresh", 1, 0, "-", "-"},
+        {"{\"map\":[{\"pathType\":\"\"}]}", "fresh", 1, 0, "-", "-"},
+        {"{\"map\":[{\"balls\":[{\"type\":2}]}]}", "fresh", 1, 0, "-", "-"},
+        // Missing members read as 0 or an empty chain.
         {"{}", "", 0, 0, "held", "held"},
-        {"{\"map\":[{\"balls\":[{\"type\":2}]},{\"pathType\":\"path2\",\"balls\":[]}]}", ": 2/0;path2:;", 0, 0,
-         "held", "held"},
+        {"{\"map\":[{\"pathType\":\"path1\",\"balls\":[{\"type\":2}]},{\"pathType\":\"path2\",\"balls\":[]}]}",
+         "path1: 2/0;path2:;", 0, 0, "held", "held"},
         // Shooter type 0 keeps the ball held; integral numbers may carry a fraction part.
         {"{\"level_id\":4,\"expend_time\":12.0,\"current_ball\":{\"type\":0,\"skill_type\":3},"
          "\"next_ball\":{\"type\":9,\"skill_type\":0}}",
@@ -177,10 +186,10 @@ TEST_F(ArcadeSession, StoredTextsAreReadWithoutTrustingThem) {
         ArcadeSessionManager::purgeArcadeSessionManager();
         ArcadeSessionManager* m = manager();
         // Something held from before, which a fresh start must drop.
-        GameConfig::setArcadeSession("{\"level_id\":7,\"expend_time\":3,\"map\":[{\"pathType\":\"old\","
+        GameConfig::setArcadeSession("{\"level_id\":7,\"expend_time\":3,\"map\":[{\"pathType\":\"path2\","
                                      "\"balls\":[{\"type\":4}]}]}");
         m->loadBalls();
-        ASSERT_EQ(describe(m->ballsByPath), "old: 4/0;");
+        ASSERT_EQ(describe(m->ballsByPath), "path2: 4/0;");
         Ball* held = ball(6, 1, 0, 0, 0);
         m->setCurrentBall(held);
         m->setNextBall(held);
