@@ -27,6 +27,7 @@
 #include "scheduler/Scheduler.h"
 #include "sprites/SpriteFrameCache.h"
 #include "sprites/TextureCache.h"
+#include "support/MissingAssets.h"
 
 class DefenceTest : public ::testing::Test {
 protected:
@@ -110,21 +111,7 @@ protected:
         return static_cast<size_t>(std::count(m_audio->calls().begin(), m_audio->calls().end(), "playEffect " + file + " loop=0"));
     }
 
-    std::vector<std::string> missingLines() const {
-        std::vector<std::string> found;
-        for (const std::string& line : m_log.lines()) {
-            std::string lower = line;
-            std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-            for (const char* word : {"missing", "not found", "no such", "cannot", "can't open", "unreadable", "damaged",
-                                     "not bind animation"}) {
-                if (lower.find(word) != std::string::npos) {
-                    found.push_back(line);
-                    break;
-                }
-            }
-        }
-        return found;
-    }
+    std::vector<std::string> missingLines() const { return missingAssetLines(m_log.lines(), {"not bind animation"}); }
 
     std::string m_tmp;
     fennel2d::NullRenderer m_renderer;

@@ -1,0 +1,184 @@
+#pragma once
+// The campaign on the real Director with a null renderer and the recording
+// audio player: a fresh settings store in a private folder for each test,
+// the generated assets behind it, a fresh Player, and a check that no
+// picture, frame or file went missing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/Director.h"
+#include "base/Log.h"
+#include "base/Ref.h"
+#include "games/campaign/CampaignArea.h"
+#include "games/campaign/Player.h"
+#include "input/EventDispatcher.h"
+#include "input/Events.h"
+#include "labels/Label.h"
+#include "nodes/Scene.h"
+#include "nodes/TransitionScene.h"
+#include "platform/AudioEngine.h"
+#include "platform/FileUtils.h"
+#include "platform/UserDefault.h"
+#include "render/null/NullRenderer.h"
+#include "sprites/SpriteFrameCache.h"
+#include "sprites/TextureCache.h"
+#include "support/MissingAssets.h"
+
+class CampaignTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vexo-campaign-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_tmp = pattern;
+        fennel2d::setLogToStderr(false);
+        m_searchPaths = fennel2d::FileUtils::getInstance()->getSearchPaths();
+        m_writable = fennel2d::FileUtils::getInstance()->getWritablePath();
+        m_audio = new fennel2d::NullAudioEngine();
+        fennel2d::AudioEngine::setInstance(m_audio);
+        fennel2d::FileUtils::getInstance()->setSearchPaths({m_tmp + "/assets", VEXO_ASSETS});
+        fennel2d::FileUtils::getInstance()->setWritablePath(m_tmp + "/writable/");
+        std::filesystem::create_directories(m_tmp + "/writable");
+        fennel2d::UserDefault::destroyInstance();
+        campaign::Player::destroyInstance();
+        fennel2d::Director::getInstance()->setRenderer(&m_renderer);
+    }
+
+    void TearDown() override {
+        if (!m_missingExpected) {
+            for (const std::string& line : missingLines()) ADD_FAILURE() << "logged: " << line;
+        }
+        fennel2d::Director::destroyInstance();
+        fennel2d::AutoreleasePool::getInstance()->clear();
+        fennel2d::SpriteFrameCache::destroyInstance();
+        fennel2d::TextureCache::destroyInstance();
+        fennel2d::AudioEngine::setInstance(nullptr);
+        campaign::Player::destroyInstance();
+        fennel2d::UserDefault::destroyInstance();
+        fennel2d::FileUtils::getInstance()->setSearchPaths(m_searchPaths);
+        fennel2d::FileUtils::getInstance()->setWritablePath(m_writable);
+        std::error_code ec;
+        std::filesystem::remove_all(m_tmp, ec);
+    }
+
+    // A new run of the program on the same store file: whatever was not
+    // flushed is gone, and the Player reads the store again.
+    void restart() {
+        campaign::Player::destroyInstance();
+        fennel2d::UserDefault::destroyInstance();
+    }
+    fennel2d::UserDefault* store() { return fennel2d::UserDefault::getInstance(); }
+    campaign::Player* player() { return campaign::Player::getInstance(); }
+
+    // A file that hides the generated asset of the same name.
+    void putAsset(const std::string& name, const std::string& text) {
+        std::filesystem::path p = std::filesystem::path(m_tmp) / "assets" / name;
+        std::filesystem::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << text;
+    }
+
+    void frames(int n) { fennel2d::Director::getInstance()->runFrames(n); }
+    void seconds(float s) { fennel2d::Director::getInstance()->runFor(s); }
+    template <typename F>
+    int framesUntil(F done, int limit) {
+        int n = 0;
+        while (!done() && n < limit) {
+            frames(1);
+            ++n;
+        }
+        return n;
+    }
+    fennel2d::Scene* running() const { return fennel2d::Director::getInstance()->getRunningScene(); }
+    bool inTransition() const { return fennel2d::Director::getInstance()->isInTransition(); }
+    // Runs frames until no transition is running and the running scene holds
+    // a child of type L (at most `limit` frames); that child, or null.
+    template <typename L>
+    L* waitForLayer(int limit = 600) {
+        L* found = nullptr;
+        framesUntil(
+            [&] {
+                if (inTransition() || !running()) return false;
+                for (fennel2d::Node* child : running()->getChildren())
+                    if ((found = dynamic_cast<L*>(child))) return true;
+                return false;
+            },
+            limit);
+        return found;
+    }
+
+    // Every node under `root` (depth first, root included) that `match` accepts.
+    static std::vector<fennel2d::Node*> findAll(fennel2d::Node* root, const std::function<bool(fennel2d::Node*)>& match) {
+        std::vector<fennel2d::Node*> out;
+        std::function<void(fennel2d::Node*)> walk = [&](fennel2d::Node* n) {
+            if (match(n)) out.push_back(n);
+            for (fennel2d::Node* c : n->getChildren()) walk(c);
+        };
+        if (root) walk(root);
+        return out;
+    }
+    // The first label under `root` reading `text`, or null.
+    static fennel2d::Label* findLabel(fennel2d::Node* root, const std::string& text) {
+        auto all = findAll(root, [&](fennel2d::Node* n) {
+            auto* l = dynamic_cast<fennel2d::Label*>(n);
+            return l && l->getString() == text;
+        });
+        return all.empty() ? nullptr : static_cast<fennel2d::Label*>(all.front());
+    }
+    // Whether the node and every parent are visible.
+    static bool shown(const fennel2d::Node* n) {
+        for (; n; n = n->getParent())
+            if (!n->isVisible()) return false;
+        return true;
+    }
+
+    // The world point of a node's centre.
+    static fennel2d::Vec2 centreOf(fennel2d::Node* node) {
+        const fennel2d::Size s = node->getContentSize();
+        return node->convertToWorldSpace(fennel2d::Vec2(s.width / 2, s.height / 2));
+    }
+    // A finger down and up on a world point, or on a node's centre.
+    static void tapAt(const fennel2d::Vec2& world) {
+        auto* events = fennel2d::Director::getInstance()->getEventDispatcher();
+        events->dispatchTouchBegan(0, world);
+        events->dispatchTouchEnded(0, world);
+    }
+    static void tap(fennel2d::Node* node) {
+        ASSERT_NE(node, nullptr);
+        tapAt(centreOf(node));
+    }
+    // Mouse events at a world point, as the desktop sends them.
+    static void mouse(fennel2d::EventMouse::MouseEventType type, const fennel2d::Vec2& world) {
+        const auto button = type == fennel2d::EventMouse::MouseEventType::MOUSE_MOVE
+                                ? fennel2d::EventMouse::MouseButton::BUTTON_UNSET
+                                : fennel2d::EventMouse::MouseButton::BUTTON_LEFT;
+        fennel2d::Director::getInstance()->getEventDispatcher()->dispatchMouse(type, world, button);
+    }
+    static void mouseMove(const fennel2d::Vec2& world) { mouse(fennel2d::EventMouse::MouseEventType::MOUSE_MOVE, world); }
+    static void click(const fennel2d::Vec2& world) {
+        mouse(fennel2d::EventMouse::MouseEventType::MOUSE_DOWN, world);
+        mouse(fennel2d::EventMouse::MouseEventType::MOUSE_UP, world);
+    }
+
+    size_t played(const std::string& file) const {
+        return size_t(std::count(m_audio->calls().begin(), m_audio->calls().end(), "playEffect " + file + " loop=0"));
+    }
+    size_t calls(const std::string& call) const {
+        return size_t(std::count(m_audio->calls().begin(), m_audio->calls().end(), call));
+    }
+
+    std::vector<std::string> missingLines() const { return missingAssetLines(m_log.lines()); }
+
+    std::string m_tmp;
+    std::vector<std::string> m_searchPaths;
+    std::string m_writable;
+    fennel2d::NullRenderer m_renderer;
+    fennel2d::NullAudioEngine* m_audio = nullptr;
+    fennel2d::LogCapture m_log;
+    bool m_missingExpected = false;
+};
