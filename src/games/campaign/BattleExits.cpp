@@ -3,10 +3,7 @@
 #include "base/Director.h"
 #include "games/campaign/Game.h"
 #include "games/campaign/TransitionGame.h"
-#if __has_include("games/campaign/MainMap.h")
 #include "games/campaign/MainMap.h"
-#define CAMPAIGN_HAS_MAIN_MAP 1
-#endif
 
 using namespace fennel2d;
 
@@ -26,12 +23,6 @@ bool throughDoors(Scene* scene) {
 
 bool openBattle(int stage) { return Game::isStage(stage) && throughDoors(Game::createScene(stage)); }
 
-bool openStageMap() {
-#ifdef CAMPAIGN_HAS_MAIN_MAP
-    return throughDoors(MainMap::createScene());
-#else
-    return false;
-#endif
-}
+bool openStageMap() { return throughDoors(MainMap::createScene()); }
 
 }  // namespace campaign
