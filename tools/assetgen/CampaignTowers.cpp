@@ -2,6 +2,7 @@
 // and the sounds of towers, flag and result.
 #include "Campaign.h"
 #include "Common.h"
+#include "Sounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -792,59 +793,19 @@ Picture smallIcon(const std::function<void(cairo_t*)>& paint) { return draw(40, 
 
 // ---------------------------------------------------------------- sounds
 
-const int kRate = 22050;
-
-// One 16-bit mono WAV file.
-bool writeWavFile(const std::string& path, const std::vector<float>& samples) {
-    std::vector<uint8_t> b;
-    auto u32 = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
-    };
-    auto u16 = [&](uint16_t v) {
-        b.push_back(uint8_t(v));
-        b.push_back(uint8_t(v >> 8));
-    };
-    const uint32_t data = uint32_t(samples.size() * 2);
-    for (char c : std::string("RIFF")) b.push_back(uint8_t(c));
-    u32(36 + data);
-    for (char c : std::string("WAVEfmt ")) b.push_back(uint8_t(c));
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(kRate);
-    u32(kRate * 2);
-    u16(2);
-    u16(16);
-    for (char c : std::string("data")) b.push_back(uint8_t(c));
-    u32(data);
-    for (float s : samples) u16(uint16_t(int16_t(std::clamp(s, -1.0f, 1.0f) * 32000)));
-    return writeBytes(path, b);
-}
-
 struct Voice {
     double start, length, f0, f1, amp, noise;
 };
 
-// A short effect made of a few pitched voices and noise bursts.
+// A short effect of a few pitched voices, each with some noise mixed in.
 std::vector<float> effect(double seconds, const std::vector<Voice>& voices, uint64_t seed) {
-    std::vector<float> out(size_t(seconds * kRate), 0.f);
+    std::vector<float> out(size_t(seconds * kSoundRate), 0.f);
     Rng rng(seed);
     for (const Voice& v : voices) {
-        double phase = 0, low = 0;
-        const size_t a = size_t(v.start * kRate), n = size_t(v.length * kRate);
-        for (size_t i = 0; i < n && a + i < out.size(); ++i) {
-            const double u = double(i) / n, t = double(i) / kRate;
-            const double env = std::min(1.0, t / 0.004) * std::pow(1 - u, 2);
-            phase += 2 * M_PI * (v.f0 + (v.f1 - v.f0) * u) / kRate;
-            low += (rng.range(-1, 1) - low) * 0.25;
-            const double tone = std::sin(phase) + 0.3 * std::sin(2 * phase) + 0.15 * std::sin(3 * phase);
-            out[a + i] += float(env * v.amp * ((1 - v.noise) * tone + v.noise * low * 3));
-        }
+        if (v.noise < 1) addTone(out, v.start, v.length, v.f0, v.f1, v.amp * (1 - v.noise), 0.004, v.length / 3, kSoft);
+        if (v.noise > 0) addNoise(out, v.start, v.length, v.amp * v.noise, v.length / 3, std::max(300.0, v.f0 * 4), rng);
     }
-    float peak = 0;
-    for (float s : out) peak = std::max(peak, std::fabs(s));
-    if (peak > 0)
-        for (float& s : out) s *= 0.8f / peak;
+    normalise(out, 0.8);
     return out;
 }
 
@@ -941,7 +902,7 @@ void addCampaignTowerJobs(const std::string& out, std::vector<Job>& jobs) {
                         for (const char* name : {"Archer_Ready", "ac_Ready", "Mage_Ready", "Sound_ArrowHit2", "Sound_Bomb1",
                                                  "magic_attack", "Sound_TowerSell", "Sound_NextWaveReady",
                                                  "Sound_WaveIncoming", "Sound_VictoryCheer"})
-                            ok &= writeWavFile(out + "/wav/" + name + ".wav", soundOf(name));
+                            ok &= writeWav(out + "/wav/" + name + ".wav", soundOf(name), kSoundRate);
                         return ok;
                     }});
 }
