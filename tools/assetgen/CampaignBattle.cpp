@@ -780,8 +780,13 @@ void paintBody(cairo_t* cr, const Kind& k, View v, double phase, double cx, doub
     }
 }
 
+// Frames are drawn larger than the kinds' design sizes so that a monster reads
+// at the size the fitted battle shows it.
+constexpr double FRAME_SCALE = 1.3;
+
 Picture walkFrame(const Kind& k, View v, double phase) {
-    return draw(k.w, k.h, [&](cairo_t* cr) {
+    return draw(int(k.w * FRAME_SCALE), int(k.h * FRAME_SCALE), [&](cairo_t* cr) {
+        cairo_scale(cr, FRAME_SCALE, FRAME_SCALE);
         const double ground = k.h * (1.0 - k.anchorY);
         if (std::string(k.sheet) == "CanibalBoos") {
             cairo_pattern_t* g = cairo_pattern_create_radial(k.w / 2.0, ground - k.height * 0.45, 5, k.w / 2.0,
@@ -798,7 +803,8 @@ Picture walkFrame(const Kind& k, View v, double phase) {
 
 // Falling over and fading, with a puff of dust at the end.
 Picture deathFrame(const Kind& k, double t) {
-    return draw(k.w, k.h, [&](cairo_t* cr) {
+    return draw(int(k.w * FRAME_SCALE), int(k.h * FRAME_SCALE), [&](cairo_t* cr) {
+        cairo_scale(cr, FRAME_SCALE, FRAME_SCALE);
         const double ground = k.h * (1.0 - k.anchorY);
         const double fall = std::min(1.0, t * 1.6);
         cairo_push_group(cr);
