@@ -462,16 +462,16 @@ void headgear(cairo_t* cr, const Look& k, View v, double x, double y, double r) 
 }
 
 // Bulkier figures get a larger head, so the big ones read as brutes, not giants.
-double headRadius(const Look& k, double s) { return 8.5 * s * (1 + (k.bulk - 1) * 0.4); }
+double headRadius(const Look& k, double s) { return 10.5 * s * (1 + (k.bulk - 1) * 0.4); }
 
 // A walking figure standing on (cx, ground), height h, at walk phase 0..1.
 void figure(cairo_t* cr, const Look& k, View v, double phase, double cx, double ground, double h) {
     const double s = h / 60.0;
     const double swing = std::sin(phase * 2 * PI);
     const double bob = std::fabs(std::cos(phase * 2 * PI)) * 1.5 * s;
-    const double hip = ground - 22 * s - bob, shoulder = ground - 42 * s - bob;
+    const double hip = ground - 19 * s - bob, shoulder = ground - 38 * s - bob;
     const double headR = headRadius(k, s), headY = shoulder - headR * 0.9;
-    const double half = 8 * s * k.bulk;
+    const double half = 10 * s * k.bulk;
     // Shadow.
     setRGB(cr, {0, 0, 0}, 0.25);
     cairo_save(cr);
@@ -483,18 +483,18 @@ void figure(cairo_t* cr, const Look& k, View v, double phase, double cx, double 
 
     if (v == View::Side) {
         // Far leg and arm first.
-        limb(cr, cx, hip, cx - swing * 9 * s, ground, 5 * s * k.bulk, darker(k.skin, 0.2));
-        limb(cr, cx, shoulder + 2 * s, cx + swing * 8 * s, hip + 2 * s, 4 * s * k.bulk, darker(k.skin, 0.2));
-        limb(cr, cx, hip, cx + swing * 9 * s, ground, 5 * s * k.bulk, k.skin);
+        limb(cr, cx, hip, cx - swing * 9 * s, ground, 7 * s * k.bulk, darker(k.skin, 0.2));
+        limb(cr, cx, shoulder + 2 * s, cx + swing * 8 * s, hip + 2 * s, 5.5 * s * k.bulk, darker(k.skin, 0.2));
+        limb(cr, cx, hip, cx + swing * 9 * s, ground, 7 * s * k.bulk, k.skin);
         // Torso.
         setRGB(cr, k.cloth);
-        roundRect(cr, cx - half * 0.8, shoulder, half * 1.6, hip - shoulder + 5 * s, 4 * s);
+        roundRect(cr, cx - half * 0.85, shoulder, half * 1.7, hip - shoulder + 5 * s, 5 * s);
         cairo_fill(cr);
         setRGB(cr, k.accent);
-        cairo_rectangle(cr, cx - half * 0.8, hip - 3 * s, half * 1.6, 3 * s);
+        cairo_rectangle(cr, cx - half * 0.85, hip - 3 * s, half * 1.7, 3 * s);
         cairo_fill(cr);
         fillCircle(cr, cx + 1 * s, headY, headR, k.skin);
-        fillCircle(cr, cx + headR * 0.55, headY - 1 * s, 1.6 * s, {0.05, 0.05, 0.05});
+        fillCircle(cr, cx + headR * 0.55, headY - 1 * s, 2.0 * s, {0.05, 0.05, 0.05});
         headgear(cr, k, v, cx + 1 * s, headY, headR);
         const double hx = cx - swing * 8 * s + 4 * s, hy = hip - 1 * s;
         if (k.shield) {
@@ -507,15 +507,15 @@ void figure(cairo_t* cr, const Look& k, View v, double phase, double cx, double 
             fillCircle(cr, 0, 0, 4 * s, {0.95, 0.92, 0.8});
             cairo_restore(cr);
         } else {
-            limb(cr, cx, shoulder + 2 * s, hx, hy, 4 * s * k.bulk, k.skin);
+            limb(cr, cx, shoulder + 2 * s, hx, hy, 5.5 * s * k.bulk, k.skin);
             weapon(cr, k.weapon, hx, hy, s, 0.5 + swing * 0.2);
         }
         return;
     }
     // Front (down) or back (up) view: legs step in turn.
     const double lift = 3 * s;
-    limb(cr, cx - half * 0.5, hip, cx - half * 0.55, ground - std::max(0.0, swing) * lift, 5 * s * k.bulk, k.skin);
-    limb(cr, cx + half * 0.5, hip, cx + half * 0.55, ground - std::max(0.0, -swing) * lift, 5 * s * k.bulk, k.skin);
+    limb(cr, cx - half * 0.5, hip, cx - half * 0.55, ground - std::max(0.0, swing) * lift, 7 * s * k.bulk, k.skin);
+    limb(cr, cx + half * 0.5, hip, cx + half * 0.55, ground - std::max(0.0, -swing) * lift, 7 * s * k.bulk, k.skin);
     const bool back = v == View::Up;
     if (back) weapon(cr, k.weapon, cx + half + 2 * s, hip - 2 * s, s, 0.25);
     setRGB(cr, back ? darker(k.cloth, 0.15) : k.cloth);
@@ -524,12 +524,12 @@ void figure(cairo_t* cr, const Look& k, View v, double phase, double cx, double 
     setRGB(cr, k.accent);
     cairo_rectangle(cr, cx - half, hip - 3 * s, half * 2, 3 * s);
     cairo_fill(cr);
-    limb(cr, cx - half, shoulder + 2 * s, cx - half - 3 * s, hip - swing * 3 * s, 4 * s * k.bulk, k.skin);
-    limb(cr, cx + half, shoulder + 2 * s, cx + half + 3 * s, hip + swing * 3 * s, 4 * s * k.bulk, k.skin);
+    limb(cr, cx - half, shoulder + 2 * s, cx - half - 3 * s, hip - swing * 3 * s, 5.5 * s * k.bulk, k.skin);
+    limb(cr, cx + half, shoulder + 2 * s, cx + half + 3 * s, hip + swing * 3 * s, 5.5 * s * k.bulk, k.skin);
     fillCircle(cr, cx, headY, headR, back ? darker(k.skin, 0.25) : k.skin);
     if (!back) {
-        fillCircle(cr, cx - headR * 0.35, headY - 1 * s, 1.6 * s, {0.05, 0.05, 0.05});
-        fillCircle(cr, cx + headR * 0.35, headY - 1 * s, 1.6 * s, {0.05, 0.05, 0.05});
+        fillCircle(cr, cx - headR * 0.35, headY - 1 * s, 2.0 * s, {0.05, 0.05, 0.05});
+        fillCircle(cr, cx + headR * 0.35, headY - 1 * s, 2.0 * s, {0.05, 0.05, 0.05});
         setRGB(cr, darker(k.skin, 0.5));
         cairo_set_line_width(cr, 1.2 * s);
         cairo_move_to(cr, cx - 2.5 * s, headY + 4 * s);
@@ -773,7 +773,7 @@ void paintBody(cairo_t* cr, const Kind& k, View v, double phase, double cx, doub
     if (std::string(k.sheet) == "CanibalBoos" && v != View::Up) {
         // The boss's glowing eyes and an aura so it stands out from the crowd.
         const double s = k.height / 60.0;
-        const double headY = ground - 42 * s - headRadius(k.look, s) * 0.9;
+        const double headY = ground - 38 * s - headRadius(k.look, s) * 0.9;
         const double dx = v == View::Side ? 4 * s : 0;
         fillCircle(cr, cx - 3 * s + dx, headY - 1 * s, 2.2 * s, {1.0, 0.85, 0.1});
         fillCircle(cr, cx + 3 * s + dx, headY - 1 * s, 2.2 * s, {1.0, 0.85, 0.1});
