@@ -2,6 +2,8 @@
 // lost to the monsters that walk off, kills paid, and exactly one ending.
 #include "BattleSupport.h"
 
+#include "actions/ActionManager.h"
+
 #include "games/campaign/BossMonster.h"
 #include "games/campaign/MonsterKinds.h"
 #include "games/campaign/ResultMenu.h"
@@ -262,4 +264,28 @@ TEST_F(BattleTest, LayersAreNotFoundOutsideACampaignScene) {
     frames(2);
     EXPECT_TRUE(inTransition());
     EXPECT_EQ(UtilTool::getLayerByTag(STAGE_LAYER), nullptr);
+}
+
+TEST_F(BattleTest, ALeftBattleFreesItsMonstersAndTheirPendingWalks) {
+    fennel2d::Scene* scene = Game::createScene(3);
+    ASSERT_NE(scene, nullptr);
+    fennel2d::Director::getInstance()->runWithScene(scene);
+    frames(1);
+    auto* battle = dynamic_cast<BaseStage*>(UtilTool::getLayerByTag(STAGE_LAYER));
+    ASSERT_NE(battle, nullptr);
+    battle->addNextWave();
+    seconds(6);
+    ASSERT_FALSE(battle->monsterList.empty());
+    // A bullet in flight holds its target; the target outlives the battle for it.
+    MonsterHandle target = battle->monsterList.front();
+    auto* actions = fennel2d::Director::getInstance()->getActionManager();
+    EXPECT_GT(actions->getNumberOfRunningActions(), 0u);
+    fennel2d::Director::getInstance()->replaceScene(fennel2d::Scene::create());
+    frames(3);
+    // The monsters never released waited with a walk each; none is left behind.
+    EXPECT_EQ(actions->getNumberOfRunningActions(), 0u);
+    ASSERT_TRUE(target);
+    EXPECT_FALSE(target->isOnMap());
+    EXPECT_GT(target->getCurHp(), 0);
+    target->getHurt(target->getCurHp());  // a late hit on a monster of a finished battle stays safe
 }
