@@ -7,10 +7,14 @@
 #include <string>
 
 #include "fennel2d.h"
+#include "games/campaign/BaseBullet.h"
 #include "games/campaign/BaseStage.h"
+#include "games/campaign/BuildBlock.h"
 #include "games/campaign/Game.h"
 #include "games/campaign/Player.h"
 #include "games/campaign/StageThree.h"
+#include "games/campaign/Towers.h"
+#include "games/campaign/TowerRules.h"
 #include "games/campaign/UtilTool.h"
 #include "platform/UserDefault.h"
 
@@ -87,6 +91,95 @@ static void BM_CampaignLastWave(benchmark::State& state) {
 }
 BENCHMARK(BM_CampaignLastWave)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Benchmarks of the battle with towers on the map go here.
+// The same wave under fire: a tower on each of stage 3's ten places, the
+// three kinds at all four levels, and monsters that cannot die so that the
+// load stays the same from frame to frame.
+campaign::BaseStage* lastWaveUnderFire() {
+    campaign::BaseStage* stage = lastWaveOnTheMap();
+    if (!stage) return nullptr;
+    using Maker = campaign::BaseTower* (*)();
+    const Maker makers[10] = {
+        [] { return static_cast<campaign::BaseTower*>(campaign::ArrowTowerLv1::create()); },
+        [] { return static_cast<campaign::BaseTower*>(campaign::CannonTowerLv2::create()); },
+        [] { return static_cast<campaign::BaseTower*>(campaign::MagicTowerLv3::create()); },
+        [] { return static_cast<campaign::BaseTower*>(campaign::ArrowTowerLv4::create()); },
+        [] { return static_cast<campaign::BaseTower*>(campaign::CannonTowerLv1::create()); },
+        [] { return static_cast<campaign::BaseTower*>(campaign::MagicTowerLv2::create()); },
+        [] { return static_cast<campaign::BaseTower*>(campaign::ArrowTowerLv3::create()); },
+        [] { return static_cast<campaign::BaseTower*>(campaign::CannonTowerLv4::create()); },
+        [] { return static_cast<campaign::BaseTower*>(campaign::MagicTowerLv1::create()); },
+        [] { return static_cast<campaign::BaseTower*>(campaign::ArrowTowerLv2::create()); },
+    };
+    const auto& places = stage->buildPlaces();
+    for (size_t i = 0; i < places.size() && i < 10; ++i) {
+        auto* place = dynamic_cast<campaign::BuildBlock*>(places[i]);
+        campaign::BaseTower* tower = makers[i]();
+        if (!place || !tower) return nullptr;
+        tower->setSpriteLocation(place);
+        place->addChild(tower);
+        place->built = true;
+        place->blockPicture->setVisible(false);
+    }
+    for (const campaign::MonsterHandle& m : stage->monsterList) {
+        m->setMaxHp(1000000000);
+        m->setCurHp(1000000000);
+    }
+    // The monsters walk into the towers' reach before the clock starts.
+    Director::getInstance()->runFor(6.0f);
+    return stage;
+}
+
+int bulletsInTheAir(campaign::BaseStage* stage) {
+    int n = 0;
+    for (Node* place : stage->buildPlaces())
+        for (Node* child : place->getChildren()) n += dynamic_cast<campaign::BaseBullet*>(child) ? 1 : 0;
+    return n;
+}
+
+static void BM_CampaignTowersFiring(benchmark::State& state) {
+    std::string dir = (std::filesystem::temp_directory_path() / "vexo-bench-campaign-XXXXXX").string();
+    if (!mkdtemp(dir.data())) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    setUpEngine(dir + "/");
+    Director* director = Director::getInstance();
+    director->setRenderer(nullptr);
+    campaign::seedTowerRandom(1);
+    campaign::BaseStage* stage = lastWaveUnderFire();
+    if (!stage || stage->buildPlaces().size() != 10) {
+        state.SkipWithError("the towers or the wave did not reach the map");
+        return;
+    }
+    constexpr int FRESH_EVERY = 240;
+    int framesRun = 0;
+    double inAir = 0;
+    long samples = 0;
+    for (auto _ : state) {
+        if (framesRun == FRESH_EVERY) {
+            state.PauseTiming();
+            stage = lastWaveUnderFire();
+            framesRun = 0;
+            state.ResumeTiming();
+        }
+        director->stepFrame();
+        ++framesRun;
+        if (framesRun % 30 == 0) {
+            state.PauseTiming();
+            inAir += bulletsInTheAir(stage);
+            ++samples;
+            state.ResumeTiming();
+        }
+    }
+    state.counters["bullets_in_air"] = samples ? inAir / double(samples) : 0;
+    Director::destroyInstance();
+    AutoreleasePool::getInstance()->clear();
+    SpriteFrameCache::destroyInstance();
+    TextureCache::destroyInstance();
+    UserDefault::destroyInstance();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+BENCHMARK(BM_CampaignTowersFiring)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();
