@@ -54,6 +54,8 @@ void MainMap::initBotton() {
                                        [this](Ref*) { ToMainMenu(); });
     auto* tech = MenuItemImage::create("png/t_normal.png", "png/t_seleted.png", [this](Ref*) { techScene(); });
     if (!back || !tech) return;
+    backButton = back;
+    techButton = tech;
     const float w = visibleSize.width, h = visibleSize.height;
     back->setScale(0.5f);
     tech->setScale(0.5f);

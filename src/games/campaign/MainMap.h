@@ -6,6 +6,7 @@
 
 namespace fennel2d {
 class Label;
+class MenuItemImage;
 namespace ui {
 class ScrollView;
 }
@@ -31,12 +32,16 @@ public:
     fennel2d::ui::ScrollView* getScrollView() const { return scrollView; }
     StageFlag* getFlag(int stage) const { return stage >= 1 && stage <= 3 ? flags[stage - 1] : nullptr; }
     fennel2d::Label* getStarLabel() const { return starLabel; }
+    fennel2d::MenuItemImage* getBackButton() const { return backButton; }
+    fennel2d::MenuItemImage* getTechButton() const { return techButton; }
 
 private:
     fennel2d::Size visibleSize;
     fennel2d::ui::ScrollView* scrollView = nullptr;
     StageFlag* flags[3] = {nullptr, nullptr, nullptr};
     fennel2d::Label* starLabel = nullptr;
+    fennel2d::MenuItemImage* backButton = nullptr;
+    fennel2d::MenuItemImage* techButton = nullptr;
 };
 
 } // namespace campaign

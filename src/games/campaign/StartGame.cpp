@@ -66,7 +66,9 @@ void StartGame::initStart() {
     // Out from behind the logo.
     startNormal->setPosition(logo->getPosition());
     startNormal->runAction(MoveBy::create(SLIDE_TIME, Vec2(0, -startNormal->getContentSize().height * 2 / 3)));
+    // Kept out of sight at the origin until the button is pressed.
     startPressed->setPosition(Vec2::ZERO);
+    startPressed->setVisible(false);
 
     startListener = EventListenerTouchOneByOne::create();
     startListener->onTouchBegan = [this](Touch* touch, Event*) {
@@ -74,6 +76,7 @@ void StartGame::initStart() {
         if (startNormal->getNumberOfRunningActions() > 0) return false;
         if (!startNormal->getBoundingBox().containsPoint(convertToNodeSpace(touch->getLocation()))) return false;
         startPressed->setPosition(startNormal->getPosition());
+        startPressed->setVisible(true);
         return true;
     };
     startListener->onTouchEnded = [this](Touch*, Event*) {

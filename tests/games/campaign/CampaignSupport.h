@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,10 @@
 #include "platform/AudioEngine.h"
 #include "platform/FileUtils.h"
 #include "platform/UserDefault.h"
+#include "ui/MenuItemSprite.h"
+#include "render/Texture2D.h"
 #include "render/null/NullRenderer.h"
+#include "sprites/Sprite.h"
 #include "sprites/SpriteFrameCache.h"
 #include "sprites/TextureCache.h"
 #include "support/MissingAssets.h"
@@ -163,6 +167,32 @@ protected:
     static void click(const fennel2d::Vec2& world) {
         mouse(fennel2d::EventMouse::MouseEventType::MOUSE_DOWN, world);
         mouse(fennel2d::EventMouse::MouseEventType::MOUSE_UP, world);
+    }
+
+    // The file name (after the last '/') of the picture a sprite shows, or
+    // of a menu item's normal picture; empty for anything else.
+    static std::string pictureOf(fennel2d::Node* node) {
+        if (auto* item = dynamic_cast<fennel2d::MenuItemSprite*>(node)) node = item->getNormalImage();
+        auto* sprite = dynamic_cast<fennel2d::Sprite*>(node);
+        if (!sprite || !sprite->getTexture()) return "";
+        const std::string& path = sprite->getTexture()->getPath();
+        return path.substr(path.find_last_of('/') + 1);
+    }
+
+    // Starts a slot as the title would (made current, in use) without the screens.
+    void startSlot(int slot, int cleared, std::initializer_list<int> stars) {
+        campaign::Player* p = player();
+        p->startSaveSlot(slot);
+        p->setStage(slot, cleared);
+        int stage = 1;
+        for (int n : stars) p->setScore(slot, stage++, n);
+    }
+
+    // Runs a campaign scene as the first scene and gives its layer of type L.
+    template <typename L>
+    L* runScene(fennel2d::Scene* scene) {
+        fennel2d::Director::getInstance()->runWithScene(scene);
+        return waitForLayer<L>(5);
     }
 
     size_t played(const std::string& file) const {
