@@ -1,4 +1,5 @@
 #include "app/SceneFactories.h"
+#include "games/campaign/LoadScene.h"
 #include "games/extra/blocks/BlocksGame.h"
 #include "games/extra/chess/ChessGame.h"
 #include "games/extra/runner/RunnerGame.h"
@@ -27,6 +28,7 @@ void SceneFactories::linkModes() {
     linkIfEmpty(links.purgeAdventureBridge, &AdventureSceneBridge::purge);
     linkIfEmpty(links.blocks, &blocks::GameScene::createScene);
     linkIfEmpty(links.chess, &chess::SceneStart::scene);
+    linkIfEmpty(links.campaign, &campaign::LoadScene::createScene);
     linkIfEmpty(links.runner, &runner::GameMain::scene);
     linkIfEmpty(links.puzzleGame, &PuzzleScene::scene);
     linkIfEmpty(links.purgePuzzleBridge, &PuzzleSceneBridge::purge);
