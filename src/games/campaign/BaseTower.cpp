@@ -193,7 +193,7 @@ void BaseTower::mouseClick(Event* event) {
 void BaseTower::showMenuTower(Event* event) {
     auto* mouse = dynamic_cast<EventMouse*>(event);
     BuildBlock* place = getSpriteLocation();
-    if (!mouse || !place || !place->getParent() || !towerBody) return;
+    if (!mouse || !place || !place->getParent() || !towerBody || !towerBody->isReachableAt(mouse->getLocation())) return;
     const Vec2 at = convertToNodeSpace(mouse->getLocation());
     if (!towerBody->getBoundingBox().containsPoint(at)) return;
     UpdateMenu* menu = UpdateMenu::create();

@@ -12,7 +12,7 @@ namespace {
 
 bool onPicture(Node* place, Sprite* picture, Event* event) {
     auto* mouse = dynamic_cast<EventMouse*>(event);
-    if (!mouse || !picture) return false;
+    if (!mouse || !picture || !picture->isReachableAt(mouse->getLocation())) return false;
     return picture->getBoundingBox().containsPoint(place->convertToNodeSpace(mouse->getLocation()));
 }
 

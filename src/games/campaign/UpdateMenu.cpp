@@ -110,7 +110,7 @@ void UpdateMenu::addIcons() {
 }
 
 bool UpdateMenu::takeRelease(EventMouse* event, TowerIcon* icon) {
-    if (!event || !icon || !icon->iconPicture) return false;
+    if (!event || !icon || !icon->iconPicture || !icon->iconPicture->isReachableAt(event->getLocation())) return false;
     const Vec2 at = icon->convertToNodeSpace(event->getLocation());
     if (!icon->iconPicture->getBoundingBox().containsPoint(at)) return false;
     event->stopPropagation();

@@ -66,12 +66,13 @@ protected:
     // Opens the place's menu and clicks the build icon twice.
     campaign::BaseTower* build(campaign::BuildBlock* p, int iconType) {
         clickOn(p->blockPicture);
-        campaign::UpdateMenu* menu = openMenu();
-        EXPECT_NE(menu, nullptr);
-        if (!menu) return nullptr;
-        campaign::TowerIcon* icons[3] = {menu->arrowIcon, menu->cannonIcon, menu->magicIcon};
-        clickIcon(icons[iconType]);
-        clickIcon(icons[iconType]);
+        for (int i = 0; i < 2; ++i) {
+            campaign::UpdateMenu* menu = openMenu();
+            EXPECT_NE(menu, nullptr) << "click " << i;
+            if (!menu) return nullptr;
+            campaign::TowerIcon* icons[3] = {menu->arrowIcon, menu->cannonIcon, menu->magicIcon};
+            clickIcon(icons[iconType]);
+        }
         return towerOn(p);
     }
 

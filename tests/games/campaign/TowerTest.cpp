@@ -190,7 +190,7 @@ TEST_F(TowerTest, ATargetThatDiesOrLeavesBeforeTheHitTakesNothing) {
     BuildBlock* p = place(0);
     player()->money = 1000;
     BaseTower* arrow = build(p, ICON_ARROW);
-    BuildBlock* q = place(1);
+    BuildBlock* q = place(3);
     BaseTower* cannon = build(q, ICON_CANNON);
     ASSERT_NE(arrow, nullptr);
     ASSERT_NE(cannon, nullptr);
