@@ -33,42 +33,18 @@
 #include "sprites/Sprite.h"
 #include "sprites/SpriteFrameCache.h"
 #include "sprites/TextureCache.h"
-#include "support/MissingAssets.h"
+#include "support/GameSceneTest.h"
 
-class CampaignTest : public ::testing::Test {
+class CampaignTest : public GameSceneTest {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vexo-campaign-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_tmp = pattern;
-        fennel2d::setLogToStderr(false);
-        m_searchPaths = fennel2d::FileUtils::getInstance()->getSearchPaths();
-        m_writable = fennel2d::FileUtils::getInstance()->getWritablePath();
-        m_audio = new fennel2d::NullAudioEngine();
-        fennel2d::AudioEngine::setInstance(m_audio);
-        fennel2d::FileUtils::getInstance()->setSearchPaths({m_tmp + "/assets", VEXO_ASSETS});
-        fennel2d::FileUtils::getInstance()->setWritablePath(m_tmp + "/writable/");
-        std::filesystem::create_directories(m_tmp + "/writable");
-        fennel2d::UserDefault::destroyInstance();
+        GameSceneTest::SetUp();
         campaign::Player::destroyInstance();
-        fennel2d::Director::getInstance()->setRenderer(&m_renderer);
     }
 
     void TearDown() override {
-        if (!m_missingExpected) {
-            for (const std::string& line : missingLines()) ADD_FAILURE() << "logged: " << line;
-        }
-        fennel2d::Director::destroyInstance();
-        fennel2d::AutoreleasePool::getInstance()->clear();
-        fennel2d::SpriteFrameCache::destroyInstance();
-        fennel2d::TextureCache::destroyInstance();
-        fennel2d::AudioEngine::setInstance(nullptr);
         campaign::Player::destroyInstance();
-        fennel2d::UserDefault::destroyInstance();
-        fennel2d::FileUtils::getInstance()->setSearchPaths(m_searchPaths);
-        fennel2d::FileUtils::getInstance()->setWritablePath(m_writable);
-        std::error_code ec;
-        std::filesystem::remove_all(m_tmp, ec);
+        GameSceneTest::TearDown();
     }
 
     // A new run of the program on the same store file: whatever was not
@@ -80,24 +56,7 @@ protected:
     fennel2d::UserDefault* store() { return fennel2d::UserDefault::getInstance(); }
     campaign::Player* player() { return campaign::Player::getInstance(); }
 
-    // A file that hides the generated asset of the same name.
-    void putAsset(const std::string& name, const std::string& text) {
-        std::filesystem::path p = std::filesystem::path(m_tmp) / "assets" / name;
-        std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << text;
-    }
-
-    void frames(int n) { fennel2d::Director::getInstance()->runFrames(n); }
     void seconds(float s) { fennel2d::Director::getInstance()->runFor(s); }
-    template <typename F>
-    int framesUntil(F done, int limit) {
-        int n = 0;
-        while (!done() && n < limit) {
-            frames(1);
-            ++n;
-        }
-        return n;
-    }
     fennel2d::Scene* running() const { return fennel2d::Director::getInstance()->getRunningScene(); }
     bool inTransition() const { return fennel2d::Director::getInstance()->isInTransition(); }
     // Runs frames until no transition is running and the running scene holds
@@ -202,13 +161,4 @@ protected:
         return size_t(std::count(m_audio->calls().begin(), m_audio->calls().end(), call));
     }
 
-    std::vector<std::string> missingLines() const { return missingAssetLines(m_log.lines()); }
-
-    std::string m_tmp;
-    std::vector<std::string> m_searchPaths;
-    std::string m_writable;
-    fennel2d::NullRenderer m_renderer;
-    fennel2d::NullAudioEngine* m_audio = nullptr;
-    fennel2d::LogCapture m_log;
-    bool m_missingExpected = false;
 };

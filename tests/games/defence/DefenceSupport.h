@@ -27,20 +27,12 @@
 #include "scheduler/Scheduler.h"
 #include "sprites/SpriteFrameCache.h"
 #include "sprites/TextureCache.h"
-#include "support/MissingAssets.h"
+#include "support/GameSceneTest.h"
 
-class DefenceTest : public ::testing::Test {
+class DefenceTest : public GameSceneTest {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vexo-defence-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_tmp = pattern;
-        fennel2d::setLogToStderr(false);
-        m_audio = new fennel2d::NullAudioEngine();
-        fennel2d::AudioEngine::setInstance(m_audio);
-        fennel2d::FileUtils::getInstance()->setSearchPaths({m_tmp, VEXO_ASSETS});
-        fennel2d::FileUtils::getInstance()->setWritablePath(m_tmp + "/writable/");
-        fennel2d::Director::getInstance()->setRenderer(&m_renderer);
+        GameSceneTest::SetUp();
         defence::DataManager::level_current = 0;
         defence::DataManager::initGame();
         defence::setUniformSource(nullptr);
@@ -48,25 +40,12 @@ protected:
     }
 
     void TearDown() override {
-        if (!m_missingExpected) {
-            for (const std::string& line : missingLines()) ADD_FAILURE() << "logged: " << line;
-        }
-        fennel2d::Director::destroyInstance();
-        fennel2d::AutoreleasePool::getInstance()->clear();
-        fennel2d::SpriteFrameCache::destroyInstance();
-        fennel2d::TextureCache::destroyInstance();
-        fennel2d::AudioEngine::setInstance(nullptr);
+        GameSceneTest::TearDown();
         defence::setUniformSource(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(m_tmp, ec);
     }
 
     // A file that hides the generated one of the same name.
-    void put(const std::string& name, const std::string& text) {
-        std::filesystem::path p = std::filesystem::path(m_tmp) / name;
-        std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << text;
-    }
+    void put(const std::string& name, const std::string& text) { putAsset(name, text); }
 
     // Runs the battle scene; its update first runs in the second frame.
     defence::TdefSceneGame* start() {
@@ -78,16 +57,6 @@ protected:
         return layer;
     }
 
-    void frames(int n) { fennel2d::Director::getInstance()->runFrames(n); }
-    template <typename F>
-    int framesUntil(F done, int limit) {
-        int n = 0;
-        while (!done() && n < limit) {
-            frames(1);
-            ++n;
-        }
-        return n;
-    }
 
     float timeScale() const { return fennel2d::Director::getInstance()->getScheduler()->getTimeScale(); }
 
@@ -111,12 +80,9 @@ protected:
         return static_cast<size_t>(std::count(m_audio->calls().begin(), m_audio->calls().end(), "playEffect " + file + " loop=0"));
     }
 
-    std::vector<std::string> missingLines() const { return missingAssetLines(m_log.lines(), {"not bind animation"}); }
+    std::vector<std::string> missingLines() const override {
+        return missingAssetLines(m_log.lines(), {"not bind animation"});
+    }
 
-    std::string m_tmp;
-    fennel2d::NullRenderer m_renderer;
-    fennel2d::NullAudioEngine* m_audio = nullptr;
-    fennel2d::LogCapture m_log;
-    bool m_missingExpected = false;
     defence::TdefSceneGame* layer = nullptr;
 };
