@@ -375,8 +375,11 @@ Picture stageMap() {
 }
 
 // A banner on a pole; the cloth colour tells the stage's state.
+// Drawn on a 100 x 120 grid, kept small so that the stars over the top flag
+// of the map stay on screen.
 Picture flagPicture(RGB cloth, bool pressed, bool withStar) {
-    return draw(100, 120, [&](cairo_t* cr) {
+    return draw(84, 101, [&](cairo_t* cr) {
+        cairo_scale(cr, 0.84, 0.84);
         RGB c = pressed ? darker(cloth, 0.3) : cloth;
         cairo_save(cr);
         cairo_translate(cr, 30, 112);

@@ -9,6 +9,7 @@
 #include "games/campaign/LoadScene.h"
 #include "games/campaign/MainMap.h"
 #include "games/campaign/SlotMenu.h"
+#include "games/campaign/StageFlag.h"
 #include "games/campaign/StartGame.h"
 #include "games/campaign/UpLayer.h"
 #include "labels/FontRasterizer.h"
@@ -105,6 +106,37 @@ TEST_F(CampaignTest, FromTheLoadingScreenToTheMapAndTheTechScreenEveryScreenIsDr
     const screen_shots::Frame techShot = shots.draw("campaign_tech.png");
     expectCampaignDrawn(techShot, "tech screen");
     EXPECT_GT(screen_shots::Shots::changed(mapShot, techShot, fennel2d::Rect(0, 360, 640, 360)), 0.5);
+}
+
+// Slots in use and a map with progress: their words and stars are drawn where
+// the pictures leave room for them.
+TEST_F(CampaignTest, UsedSlotsAndAMapWithProgressAreDrawn) {
+    FontsOn fonts;
+    screen_shots::Shots shots;
+    ASSERT_TRUE(shots.ok());
+    startSlot(1, 2, {5, 2});
+    startSlot(2, 0, {});
+    player()->startSaveSlot(1);
+    fennel2d::Director::getInstance()->runWithScene(campaign::StartGame::createScene());
+    auto* title = waitForLayer<campaign::StartGame>(5);
+    ASSERT_NE(title, nullptr);
+    seconds(0.6f);
+    tap(title->getStartNormal());
+    seconds(0.6f);
+    tap(static_cast<campaign::SlotMenu*>(title->getChildByTag(2))->getDeleteButton());
+    const screen_shots::Frame slots = shots.draw("campaign_slots_used.png");
+    expectCampaignDrawn(slots, "used slots");
+
+    fennel2d::Director::getInstance()->replaceScene(campaign::MainMap::createScene());
+    auto* map = waitForLayer<campaign::MainMap>(5);
+    ASSERT_NE(map, nullptr);
+    const screen_shots::Frame progress = shots.draw("campaign_map_progress.png");
+    expectCampaignDrawn(progress, "map with progress");
+    // Every flag shows, each with its stars over it.
+    for (int stage = 1; stage <= 3; ++stage) {
+        const fennel2d::Vec2 at = map->getFlag(stage)->convertToWorldSpace(fennel2d::Vec2::ZERO);
+        EXPECT_GT(screen_shots::Shots::changed(slots, progress, fennel2d::Rect(at.x - 30, at.y - 20, 60, 60)), 0.2) << stage;
+    }
 }
 
 TEST_F(CampaignTest, TheDesktopProgramOpensTheCampaignWithStart) {

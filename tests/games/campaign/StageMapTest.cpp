@@ -168,3 +168,14 @@ TEST_F(StageMapTest, TheTechButtonAndTheFlagsLeaveWithoutWriting) {
         EXPECT_EQ(player()->getScore(1, 1), 0);
     }
 }
+
+TEST_F(StageMapTest, ALockedStageTakesNoTap) {
+    startSlot(1, 0, {});
+    MainMap* map = openMap();
+    ASSERT_NE(map, nullptr);
+    ASSERT_FALSE(map->getFlag(2)->isVisible());
+    tap(map->getFlag(2)->getFlagButton());
+    frames(2);
+    EXPECT_FALSE(inTransition());
+    EXPECT_EQ(running()->getChildByTag(campaign::MAP_LAYER), map);
+}
