@@ -2,6 +2,7 @@
 // and the slot entries with their delete question.
 #include "CampaignSupport.h"
 
+#include "app/SceneFactories.h"
 #include "games/campaign/LoadScene.h"
 #include "games/campaign/MainMap.h"
 #include "games/campaign/NodeTag.h"
@@ -232,4 +233,16 @@ TEST_F(TitleTest, StartingASlotOpensTheMapThroughTheDoors) {
     EXPECT_FALSE(m_audio->isMusicPaused());
     restart();  // the start was flushed
     EXPECT_TRUE(player()->isSlotInUse(3));
+}
+
+TEST_F(TitleTest, TheMenusCampaignItemOpensTheLoadingScreen) {
+    const SceneFactories saved = SceneFactories::get();
+    SceneFactories::reset();
+    SceneFactories::linkModes();
+    ASSERT_TRUE(SceneFactories::get().campaign);
+    fennel2d::Scene* scene = SceneFactories::get().campaign();
+    SceneFactories::get() = saved;
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->getChildrenCount(), 1u);
+    EXPECT_NE(dynamic_cast<campaign::LoadScene*>(scene->getChildren().front()), nullptr);
 }
