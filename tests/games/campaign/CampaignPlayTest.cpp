@@ -5,6 +5,8 @@
 
 #include "games/campaign/MainMap.h"
 #include "games/campaign/ResultMenu.h"
+#include "games/campaign/StageFlag.h"
+#include "labels/Label.h"
 
 using namespace campaign;
 
@@ -75,7 +77,14 @@ TEST_F(CampaignPlayTest, StageOneIsWonWithAFixedBuildOrderAndItsStarsOutliveTheR
 
     press(centreOf(result->quitItem));
     framesUntil([&] { return !inTransition() && UtilTool::getLayerByTag(MAP_LAYER); }, 5 * FPS);
-    EXPECT_NE(dynamic_cast<MainMap*>(UtilTool::getLayerByTag(MAP_LAYER)), nullptr);
+    auto* map = dynamic_cast<MainMap*>(UtilTool::getLayerByTag(MAP_LAYER));
+    ASSERT_NE(map, nullptr);
+    // The map counts the new stars and shows the second stage's flag.
+    ASSERT_NE(map->getStarLabel(), nullptr);
+    EXPECT_EQ(map->getStarLabel()->getString(), std::to_string(stars));
+    ASSERT_NE(map->getFlag(2), nullptr);
+    EXPECT_TRUE(map->getFlag(2)->isVisible());
+    EXPECT_FALSE(map->getFlag(3)->isVisible());
 
     // A new run of the program reads the slot back.
     fennel2d::Director::getInstance()->runWithScene(fennel2d::Scene::create());
