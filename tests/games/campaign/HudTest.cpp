@@ -27,7 +27,7 @@ std::vector<fennel2d::MenuItem*> itemsOf(fennel2d::Node* menu) {
 
 }  // namespace
 
-class HudTest : public TowerTest {
+class BattleHudTest : public TowerTest {
 protected:
     void SetUp() override {
         TowerTest::SetUp();
@@ -50,7 +50,7 @@ protected:
     int m_cnt = 0;
 };
 
-TEST_F(HudTest, TheLabelsFollowLivesMoneyAndWaves) {
+TEST_F(BattleHudTest, TheLabelsFollowLivesMoneyAndWaves) {
     startBattle(2);
     frames(1);
     ASSERT_NE(hud(), nullptr);
@@ -66,7 +66,7 @@ TEST_F(HudTest, TheLabelsFollowLivesMoneyAndWaves) {
     EXPECT_EQ(hud()->moneyLabel->getString(), "1234");
 }
 
-TEST_F(HudTest, PauseStopsTheWholeBattleAndItsPictureResumesIt) {
+TEST_F(BattleHudTest, PauseStopsTheWholeBattleAndItsPictureResumesIt) {
     startBattle(1);
     tapFlag();
     framesUntil([&] { return !stage->monsterList.empty(); }, 10 * FPS);
@@ -91,7 +91,7 @@ TEST_F(HudTest, PauseStopsTheWholeBattleAndItsPictureResumesIt) {
     EXPECT_NE(walker->getPosition(), stood);
 }
 
-TEST_F(HudTest, BackThenNoResumesAtOnceAndBackThenYesLeavesForTheMap) {
+TEST_F(BattleHudTest, BackThenNoResumesAtOnceAndBackThenYesLeavesForTheMap) {
     startBattle(1);
     tap(hudButtons().at(0));
     tap(itemsOf(hud()->getChildByTag(HudGameView::TAG_PAUSE_MENU)).at(1));
@@ -122,7 +122,7 @@ TEST_F(HudTest, BackThenNoResumesAtOnceAndBackThenYesLeavesForTheMap) {
     EXPECT_EQ(store()->getStringForKey("TotalStarOfSaveSlotOne", ""), stars);
 }
 
-TEST_F(HudTest, TheSoundToggleMutesOnOddTapsAcrossBattles) {
+TEST_F(BattleHudTest, TheSoundToggleMutesOnOddTapsAcrossBattles) {
     HudGameView::cnt = 0;
     startBattle(1);
     const size_t musicPauses = calls("pauseBackgroundMusic");
@@ -143,7 +143,7 @@ TEST_F(HudTest, TheSoundToggleMutesOnOddTapsAcrossBattles) {
     EXPECT_EQ(calls("resumeBackgroundMusic"), 1u);
 }
 
-TEST_F(HudTest, TheFlagWaitsForTheFirstTapThenCountsDownOrIsCalledEarly) {
+TEST_F(BattleHudTest, TheFlagWaitsForTheFirstTapThenCountsDownOrIsCalledEarly) {
     startBattle(1);
     WaveFlag* flag = game->waveFlag;
     EXPECT_TRUE(flag->isVisible());
@@ -177,7 +177,7 @@ TEST_F(HudTest, TheFlagWaitsForTheFirstTapThenCountsDownOrIsCalledEarly) {
     EXPECT_FALSE(flag->isVisible());
 }
 
-TEST_F(HudTest, AfterTheFifthWaveTheFlagStaysHidden) {
+TEST_F(BattleHudTest, AfterTheFifthWaveTheFlagStaysHidden) {
     startBattle(1);
     // Lives enough that the battle outlasts five waves without towers.
     player()->lives = 1000;
@@ -191,7 +191,7 @@ TEST_F(HudTest, AfterTheFifthWaveTheFlagStaysHidden) {
     EXPECT_FALSE(game->waveFlag->isVisible());
 }
 
-TEST_F(HudTest, PointingAtTheFlagShowsTheTip) {
+TEST_F(BattleHudTest, PointingAtTheFlagShowsTheTip) {
     startBattle(1);
     WaveFlag* flag = game->waveFlag;
     mouseMove(centreOf(flag->flagItem));
