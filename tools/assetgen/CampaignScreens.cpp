@@ -838,7 +838,21 @@ bool writeTechPictures(const std::string& out) {
         ok &= writePng(p + (pressed ? "reset_sel.png" : "reset_nor.png"), woodSign(200, 90, "RESET", pressed != 0, RED));
         ok &= writePng(p + (pressed ? "done_sel.png" : "done_nor.png"), woodSign(200, 90, "DONE", pressed != 0));
     }
-    ok &= writePng(p + "touch_false.png", woodSign(200, 90, "", false, {0.45, 0.45, 0.45}));
+    // A button that cannot be pressed now: grey, with a padlock.
+    Picture locked = woodSign(200, 90, "", false, {0.45, 0.45, 0.45});
+    drawOnto(locked, [](cairo_t* cr) {
+        cairo_arc(cr, 100, 38, 13, PI, 2 * PI);
+        cairo_set_line_width(cr, 6);
+        setRGB(cr, {0.85, 0.85, 0.85});
+        cairo_stroke(cr);
+        roundRect(cr, 80, 38, 40, 30, 5);
+        setRGB(cr, {0.85, 0.85, 0.85});
+        cairo_fill(cr);
+        cairo_arc(cr, 100, 51, 5, 0, 2 * PI);
+        setRGB(cr, {0.3, 0.3, 0.3});
+        cairo_fill(cr);
+    });
+    ok &= writePng(p + "touch_false.png", locked);
     return ok;
 }
 
