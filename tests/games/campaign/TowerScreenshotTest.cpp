@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "games/campaign/HudGameView.h"
 #include "games/campaign/ResultMenu.h"
 #include "labels/FontRasterizer.h"
 #include "labels/sdl/SdlFontRasterizer.h"
@@ -130,4 +131,22 @@ TEST_F(TowerTest, TheResultScreenShowsItsPanelAndButtons) {
         ASSERT_NE(n, nullptr);
         EXPECT_GT(changedAround(blank, shown, n->getParent()->convertToWorldSpace(n->getPosition()), 15), 0.5);
     }
+}
+
+TEST_F(TowerTest, ThePauseMenuAndTheQuestionCoverTheBattle) {
+    Camera camera;
+    if (!camera.ok()) GTEST_SKIP() << "no offscreen renderer";
+    startBattle(1);
+    auto* hud = dynamic_cast<HudGameView*>(UtilTool::getLayerByTag(HUD_LAYER));
+    ASSERT_NE(hud, nullptr);
+    const Frame playing = camera.shoot("campaign_hud.png");
+    hud->pause();
+    const Frame paused = camera.shoot("campaign_paused.png");
+    const Vec2 middle = hud->convertToWorldSpace(Vec2(568, 320));
+    EXPECT_GT(changedAround(playing, paused, middle, 40), 0.5);
+    hud->exitAsk();
+    const Frame asked = camera.shoot("campaign_question.png");
+    EXPECT_GT(changedAround(paused, asked, hud->convertToWorldSpace(Vec2(568 - 120, 220)), 15), 0.5);
+    hud->pause();
+    EXPECT_FALSE(fennel2d::Director::getInstance()->isPaused());
 }
