@@ -271,3 +271,19 @@ TEST_F(TowerTest, PreviewingAnUpgradeShowsTheNextLevelAndSellingHidesIt) {
     EXPECT_TRUE(tower->isVisible());
     EXPECT_EQ(player()->money, 400);
 }
+
+TEST_F(TowerTest, AnIconTheMapViewHidesTakesNoClick) {
+    startBattle(1);
+    // The second place sits near the top of the map: its menu's upper icon
+    // lies beyond the view until the map is dragged.
+    BuildBlock* p = place(1);
+    clickOn(p->blockPicture);
+    UpdateMenu* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    const Vec2 hidden = centreOf(menu->cannonIcon->iconPicture);
+    ASSERT_FALSE(menu->cannonIcon->iconPicture->isReachableAt(hidden));
+    click(hidden);
+    frames(1);
+    EXPECT_EQ(openMenu(), nullptr) << "the release went on to the place, which closed its menu";
+    EXPECT_EQ(player()->money, 150);
+}
