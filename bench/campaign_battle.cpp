@@ -50,44 +50,73 @@ campaign::BaseStage* lastWaveOnTheMap() {
 
 }  // namespace
 
+// A private settings folder and the engine on the generated assets for one
+// benchmark, all of it torn down again when it goes.
+class BenchEngine {
+public:
+    BenchEngine() {
+        dir_ = (std::filesystem::temp_directory_path() / "vexo-bench-campaign-XXXXXX").string();
+        ok_ = mkdtemp(dir_.data()) != nullptr;
+        if (!ok_) return;
+        setUpEngine(dir_ + "/");
+        Director::getInstance()->setRenderer(nullptr);  // logic only
+    }
+    ~BenchEngine() {
+        if (!ok_) return;
+        Director::destroyInstance();
+        AutoreleasePool::getInstance()->clear();
+        SpriteFrameCache::destroyInstance();
+        TextureCache::destroyInstance();
+        UserDefault::destroyInstance();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    bool ok() const { return ok_; }
+
+private:
+    std::string dir_;
+    bool ok_ = false;
+};
+
+// The measured loop: one logic frame per iteration, a fresh battle from
+// `make` every 240 frames and a look at it (`sample`) every 30, both off the
+// clock. Within 4 s no monster of the last wave walks off its path.
+template <typename Make, typename Sample>
+void stepBattleFrames(benchmark::State& state, campaign::BaseStage*& stage, Make make, Sample sample) {
+    constexpr int FRESH_EVERY = 240, SAMPLE_EVERY = 30;
+    Director* director = Director::getInstance();
+    int framesRun = 0;
+    for (auto _ : state) {
+        if (framesRun == FRESH_EVERY) {
+            state.PauseTiming();
+            stage = make();
+            framesRun = 0;
+            state.ResumeTiming();
+        }
+        director->stepFrame();
+        if (++framesRun % SAMPLE_EVERY == 0) {
+            state.PauseTiming();
+            sample(stage);
+            state.ResumeTiming();
+        }
+    }
+}
+
 static void BM_CampaignLastWave(benchmark::State& state) {
-    std::string dir = (std::filesystem::temp_directory_path() / "vexo-bench-campaign-XXXXXX").string();
-    if (!mkdtemp(dir.data())) {
+    BenchEngine engine;
+    if (!engine.ok()) {
         state.SkipWithError("no temporary folder");
         return;
     }
-    setUpEngine(dir + "/");
-    Director* director = Director::getInstance();
-    director->setRenderer(nullptr);  // logic only
     campaign::BaseStage* stage = lastWaveOnTheMap();
     if (!stage || stage->monsterList.size() != 15) {
         state.SkipWithError("the last wave did not reach the map");
         return;
     }
-    // Within 4 s no monster of the wave walks off its path, so every
-    // measured frame has all fifteen on the map.
-    constexpr int FRESH_EVERY = 240;
-    int framesRun = 0;
-    for (auto _ : state) {
-        if (framesRun == FRESH_EVERY) {
-            state.PauseTiming();
-            stage = lastWaveOnTheMap();
-            framesRun = 0;
-            state.ResumeTiming();
-        }
-        director->stepFrame();
-        ++framesRun;
-    }
+    stepBattleFrames(state, stage, lastWaveOnTheMap, [](campaign::BaseStage*) {});
     size_t onMap = 0;
     for (const campaign::MonsterHandle& m : stage->monsterList) onMap += m->isOnMap() ? 1 : 0;
     state.counters["monsters_on_map"] = double(onMap);
-    Director::destroyInstance();
-    AutoreleasePool::getInstance()->clear();
-    SpriteFrameCache::destroyInstance();
-    TextureCache::destroyInstance();
-    UserDefault::destroyInstance();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
 }
 BENCHMARK(BM_CampaignLastWave)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -137,48 +166,24 @@ int bulletsInTheAir(campaign::BaseStage* stage) {
 }
 
 static void BM_CampaignTowersFiring(benchmark::State& state) {
-    std::string dir = (std::filesystem::temp_directory_path() / "vexo-bench-campaign-XXXXXX").string();
-    if (!mkdtemp(dir.data())) {
+    BenchEngine engine;
+    if (!engine.ok()) {
         state.SkipWithError("no temporary folder");
         return;
     }
-    setUpEngine(dir + "/");
-    Director* director = Director::getInstance();
-    director->setRenderer(nullptr);
     campaign::seedTowerRandom(1);
     campaign::BaseStage* stage = lastWaveUnderFire();
     if (!stage || stage->buildPlaces().size() != 10) {
         state.SkipWithError("the towers or the wave did not reach the map");
         return;
     }
-    constexpr int FRESH_EVERY = 240;
-    int framesRun = 0;
     double inAir = 0;
     long samples = 0;
-    for (auto _ : state) {
-        if (framesRun == FRESH_EVERY) {
-            state.PauseTiming();
-            stage = lastWaveUnderFire();
-            framesRun = 0;
-            state.ResumeTiming();
-        }
-        director->stepFrame();
-        ++framesRun;
-        if (framesRun % 30 == 0) {
-            state.PauseTiming();
-            inAir += bulletsInTheAir(stage);
-            ++samples;
-            state.ResumeTiming();
-        }
-    }
+    stepBattleFrames(state, stage, lastWaveUnderFire, [&](campaign::BaseStage* s) {
+        inAir += bulletsInTheAir(s);
+        ++samples;
+    });
     state.counters["bullets_in_air"] = samples ? inAir / double(samples) : 0;
-    Director::destroyInstance();
-    AutoreleasePool::getInstance()->clear();
-    SpriteFrameCache::destroyInstance();
-    TextureCache::destroyInstance();
-    UserDefault::destroyInstance();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
 }
 BENCHMARK(BM_CampaignTowersFiring)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
