@@ -738,6 +738,28 @@ Picture resultBackground(bool won) {
             setRGB(cr, g);
             cairo_fill(cr);
         }
+        if (!won) {
+            // A ruined keep smoking on the hill and a torn banner: the battle is lost.
+            cairo_move_to(cr, 470, 540);
+            const double ruin[][2] = {{470, 430}, {500, 430}, {500, 455}, {530, 455}, {540, 400}, {575, 395},
+                                      {585, 450}, {620, 445}, {640, 470}, {670, 480}, {690, 540}};
+            for (const auto& pt : ruin) cairo_line_to(cr, pt[0], pt[1]);
+            cairo_close_path(cr);
+            shade(cr, 395, 540, {0.3, 0.27, 0.3}, {0.15, 0.12, 0.14}, {0.08, 0.05, 0.06}, 3);
+            const double by = 150;
+            cairo_move_to(cr, 330, by - 40);
+            cairo_line_to(cr, 806, by - 40);
+            cairo_line_to(cr, 780, by);
+            cairo_line_to(cr, 806, by + 40);
+            cairo_line_to(cr, 600, by + 40);
+            cairo_line_to(cr, 585, by + 25);
+            cairo_line_to(cr, 570, by + 40);
+            cairo_line_to(cr, 330, by + 40);
+            cairo_line_to(cr, 356, by);
+            cairo_close_path(cr);
+            shade(cr, by - 40, by + 40, {0.45, 0.42, 0.44}, {0.25, 0.22, 0.24}, kInk, 4);
+            outlinedText(cr, "DEFEAT", 568, by, 56, {0.95, 0.9, 0.85}, {0.7, 0.6, 0.55}, kInk, 6);
+        }
         for (int i = 0; i < (won ? 24 : 10); ++i) {
             const double x = rng.range(0, 1136), y = rng.range(10, 300);
             if (won) {

@@ -2,8 +2,8 @@
 
 #include "base/Director.h"
 #include "games/campaign/Game.h"
-#include "games/campaign/TransitionGame.h"
 #include "games/campaign/MainMap.h"
+#include "games/campaign/TransitionGame.h"
 
 using namespace fennel2d;
 
