@@ -289,3 +289,23 @@ TEST_F(BattleTest, ALeftBattleFreesItsMonstersAndTheirPendingWalks) {
     EXPECT_GT(target->getCurHp(), 0);
     target->getHurt(target->getCurHp());  // a late hit on a monster of a finished battle stays safe
 }
+
+TEST_F(BattleTest, TheFlagComesBackTwentySecondsAfterEachCallUntilTheFifthWave) {
+    startBattle(2);
+    for (int wave = 1; wave <= 5; ++wave) {
+        ASSERT_TRUE(callWaveIfShown()) << "wave " << wave;
+        EXPECT_EQ(player()->wave, wave);
+        EXPECT_FALSE(game->waveFlag->isVisible());
+        EXPECT_FLOAT_EQ(game->flagTime, 0.0f);
+        seconds(19.8f);
+        EXPECT_FALSE(game->waveFlag->isVisible()) << "wave " << wave;
+        seconds(0.4f);
+        EXPECT_EQ(game->waveFlag->isVisible(), wave < 5) << "wave " << wave;
+        killAll();
+    }
+    // From the fifth wave on the flag stays away.
+    EXPECT_TRUE(game->waveFlag->stopped);
+    seconds(45);
+    EXPECT_FALSE(game->waveFlag->isVisible());
+    EXPECT_EQ(player()->wave, 5);
+}
