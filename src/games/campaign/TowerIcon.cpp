@@ -60,7 +60,11 @@ bool TowerIcon::initIcon(int type, int price) {
 
 void TowerIcon::update(float) {
     if (getType() == ICON_SELL) return;
-    if (getMoney() <= Player::getInstance()->money) setEnoughMoney();
+    const bool enough = getMoney() <= Player::getInstance()->money;
+    // The look changes only when the answer does; the pictures stay put otherwise.
+    if (checked_ && enough == getIsAble()) return;
+    checked_ = true;
+    if (enough) setEnoughMoney();
     else setNotEnoughMoney();
 }
 

@@ -41,6 +41,7 @@ public:
 
 private:
     bool isAble_ = false;
+    bool checked_ = false;
     int type_ = ICON_ARROW;
     bool isSelected_ = false;
     int money_ = 0;
