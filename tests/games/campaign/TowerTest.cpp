@@ -215,3 +215,38 @@ TEST_F(TowerTest, ATargetThatDiesOrLeavesBeforeTheHitTakesNothing) {
     EXPECT_TRUE(bulletsOn(p).empty());
     EXPECT_TRUE(bulletsOn(q).empty());
 }
+
+TEST_F(TowerTest, AWholeBattleUnderFireEndsOnceWithEveryMonsterDeadOrGone) {
+    // Stage 3 with a tower of every kind on each of its ten places: kills in
+    // flight, splashes on dying monsters and the boss, all through to the end.
+    startBattle(3);
+    BaseTower* (*const makers[3])() = {
+        [] { return static_cast<BaseTower*>(CannonTowerLv4::create()); },
+        [] { return static_cast<BaseTower*>(MagicTowerLv4::create()); },
+        [] { return static_cast<BaseTower*>(ArrowTowerLv4::create()); },
+    };
+    for (size_t i = 0; i < stage->buildPlaces().size(); ++i) {
+        BuildBlock* p = place(i);
+        BaseTower* tower = makers[i % 3]();
+        ASSERT_NE(tower, nullptr);
+        tower->setSpriteLocation(p);
+        p->addChild(tower);
+        p->built = true;
+    }
+    player()->lives = 1000;
+    framesUntil(
+        [&] {
+            callWaveIfShown();
+            return game->timesEnded() > 0;
+        },
+        400 * 60);
+    EXPECT_EQ(game->timesEnded(), 1);
+    EXPECT_EQ(player()->wave, 5);
+    int killed = 0;
+    for (const MonsterHandle& m : stage->monsterList) {
+        EXPECT_FALSE(m->alive);
+        killed += m->getCurHp() == 0;
+    }
+    EXPECT_EQ(stage->monsterList.size(), 5u + 10u + 15u + 15u + 15u);
+    EXPECT_GT(killed, 30) << "the towers did the killing";
+}
