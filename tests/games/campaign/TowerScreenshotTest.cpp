@@ -94,6 +94,15 @@ TEST_F(TowerTest, TheRingMenuAndFiringTowersShowOnTheMap) {
         EXPECT_GT(changedAround(before, open, centreOf(icon->iconPicture), 10), 0.5);
     clickIcon(menu->arrowIcon);
     ASSERT_NE(towerOn(p), nullptr);
+    // The tower's own menu: upgrade and sell with the range rings.
+    clickOn(towerOn(p)->towerBody);
+    ASSERT_NE(openMenu(), nullptr);
+    ASSERT_NE(openMenu()->upgradeIcon, nullptr);
+    clickIcon(openMenu()->upgradeIcon);
+    const Frame towerMenu = camera.shoot("campaign_tower_menu.png");
+    EXPECT_GT(changedAround(open, towerMenu, centreOf(openMenu()->sellIcon->iconPicture), 10), 0.5);
+    click(p->getParent()->convertToWorldSpace(p->getPosition() + Vec2(0, -250)));
+    frames(1);
 
     build(place(3), ICON_CANNON);
     build(place(5), ICON_ARROW);
