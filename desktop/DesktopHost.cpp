@@ -1,4 +1,5 @@
 #include "DesktopHost.h"
+#include "StartScenes.h"
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -44,6 +45,7 @@ const char* kUsage =
     "  --frames N               run N frames, then exit\n"
     "  --screenshot FILE        save the last frame as a PNG (with --frames)\n"
     "  --headless               draw offscreen, open no window\n"
+    "  --start NAME             open first: menu (default), campaign, defence, blocks, chess, runner\n"
     "  --help                   show this text\n";
 
 int usageError(const std::string& message) {
@@ -247,6 +249,8 @@ struct Host {
             log("[Host] the launch hook failed");
             status = 1;
             quit = true;
+        } else if (const StartScene* first = findStartScene(opt.start); first && first->create) {
+            director->replaceScene(first->create());
         }
 
         Uint64 last = SDL_GetPerformanceCounter();
@@ -349,6 +353,9 @@ int parseOptions(int argc, char** argv, Options& out) {
         } else if (a == "--screenshot") {
             if (!value(a.c_str(), v) || v.empty()) return usageError("--screenshot needs a file name");
             out.screenshot = v;
+        } else if (a == "--start") {
+            if (!value(a.c_str(), v) || !findStartScene(v)) return usageError("--start needs one of " + startSceneNames());
+            out.start = v;
         } else {
             return usageError("unknown option '" + a + "'");
         }

@@ -15,6 +15,7 @@ struct Options {
     int frames = -1;              // -1: run until closed
     std::string screenshot;       // saved after the last frame
     bool headless = false;
+    std::string start = "menu";   // a name of startScenes()
 };
 
 // Parses argv. Returns -1 to go on, else the exit status (0 after --help,

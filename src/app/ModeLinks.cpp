@@ -1,5 +1,6 @@
 #include "app/PreLoadingScene.h"
 #include "app/SceneFactories.h"
+#include "games/campaign/LoadScene.h"
 #include "games/defence/SceneManager.h"
 #include "games/extra/blocks/BlocksGame.h"
 #include "games/extra/chess/ChessGame.h"
@@ -29,6 +30,7 @@ void SceneFactories::linkModes() {
     linkIfEmpty(links.purgeAdventureBridge, &AdventureSceneBridge::purge);
     linkIfEmpty(links.blocks, &blocks::GameScene::createScene);
     linkIfEmpty(links.chess, &chess::SceneStart::scene);
+    linkIfEmpty(links.campaign, &campaign::LoadScene::createScene);
     linkIfEmpty(links.runner, &runner::GameMain::scene);
     linkIfEmpty(links.puzzleGame, &PuzzleScene::scene);
     linkIfEmpty(links.purgePuzzleBridge, &PuzzleSceneBridge::purge);

@@ -1,5 +1,8 @@
 #include "Common.h"
 
+#include <fstream>
+#include <iterator>
+
 #include <webp/encode.h>
 
 #include <cerrno>
@@ -112,6 +115,13 @@ bool writeBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     ok = (std::fclose(f) == 0) && ok;
     return ok;
+}
+
+bool copyFile(const std::string& from, const std::string& to) {
+    std::ifstream in(from, std::ios::binary);
+    if (!in) return false;
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return !bytes.empty() && writeBytes(to, bytes);
 }
 
 bool writeText(const std::string& path, const std::string& text) {

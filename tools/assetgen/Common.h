@@ -36,6 +36,8 @@ bool writeWebp(const std::string& path, const Picture& pic);
 bool writePng(const std::string& path, const Picture& pic);
 bool writeText(const std::string& path, const std::string& text);
 bool writeBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+// A whole file copied; false when the source is missing or empty.
+bool copyFile(const std::string& from, const std::string& to);
 void makeDirs(const std::string& dir);
 
 // Deterministic generator, so every run writes the same bytes.

@@ -1,6 +1,7 @@
 #include "Defence.h"
 
 #include "Common.h"
+#include "Sounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -778,19 +779,6 @@ bool writePictures(const std::string& out) {
 
 // ---------------------------------------------------------------- sounds
 
-bool writeWav(const std::string& path, const std::vector<float>& samples, int rate) {
-    std::vector<uint8_t> b;
-    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i))); };
-    auto u16 = [&](uint16_t v) { b.push_back(uint8_t(v)); b.push_back(uint8_t(v >> 8)); };
-    auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
-    uint32_t data = uint32_t(samples.size() * 2);
-    tag("RIFF"); u32(36 + data); tag("WAVE");
-    tag("fmt "); u32(16); u16(1); u16(1); u32(uint32_t(rate)); u32(uint32_t(rate * 2)); u16(2); u16(16);
-    tag("data"); u32(data);
-    for (float v : samples) u16(uint16_t(int16_t(std::lround(std::max(-1.0f, std::min(1.0f, v)) * 32000))));
-    return writeBytes(path, b);
-}
-
 constexpr int RATE = 22050;
 
 std::vector<float> effectSound(const std::string& name) {
@@ -847,13 +835,6 @@ std::vector<float> battleMusic() {
         out[i] = float(v);
     }
     return out;
-}
-
-bool copyFile(const std::string& from, const std::string& to) {
-    std::ifstream in(from, std::ios::binary);
-    if (!in) return false;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return !bytes.empty() && writeBytes(to, bytes);
 }
 
 }  // namespace

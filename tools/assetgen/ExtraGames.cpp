@@ -417,13 +417,6 @@ void runnerPictures(Job& job) {
     job.png("backB.png", button(80, 80, "<", {0.2, 0.5, 0.8}, true));
 }
 
-bool copyFile(const std::string& from, const std::string& to) {
-    std::ifstream in(from, std::ios::binary);
-    if (!in) return false;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return !bytes.empty() && writeBytes(to, bytes);
-}
-
 }  // namespace
 
 bool writeExtraGames(const std::string& out) {

@@ -21,6 +21,8 @@ const FontStyle kFonts[] = {
     {"top_score", 44, {1, 0.97, 0.6}, {1, 0.6, 0.1}, {0.3, 0.12, 0.02}, 5.0},
     {"score", 30, {1, 1, 0.7}, {1, 0.75, 0.2}, {0.35, 0.15, 0.02}, 4.0},
     {"comb", 36, {1, 0.85, 0.75}, {1, 0.3, 0.15}, {0.25, 0.02, 0.05}, 4.5},
+    // The campaign's counters (stars, money); written by the campaign's own jobs.
+    {"Number_1", 30, {1, 0.98, 0.8}, {1, 0.78, 0.25}, {0.28, 0.14, 0.02}, 4.0},
 };
 
 }  // namespace

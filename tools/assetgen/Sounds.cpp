@@ -12,27 +12,13 @@
 
 namespace assetgen {
 
-namespace {
-
-const int kRate = 44100;
-
-// FNV-1a, so seeds do not depend on the standard library's string hash.
-uint32_t nameHash(const std::string& s) {
-    uint32_t h = 2166136261u;
-    for (unsigned char c : s) h = (h ^ c) * 16777619u;
-    return h;
-}
-
-struct Mono {
-    std::vector<float> s;
-    explicit Mono(double seconds) : s(size_t(seconds * kRate), 0.f) {}
-};
+const int kRate = kSoundRate;
 
 double noteHz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
 
 // A decaying tone with a few harmonics, added at time t0 (wrapping when loop is set).
 void addTone(std::vector<float>& buf, double t0, double dur, double f0, double f1, double amp, double attack,
-             double decay, const std::vector<double>& harmonics, bool loop = false) {
+             double decay, const std::vector<double>& harmonics, bool loop) {
     size_t start = size_t(t0 * kRate), len = size_t(dur * kRate);
     double phase = 0;
     for (size_t i = 0; i < len; ++i) {
@@ -51,7 +37,7 @@ void addTone(std::vector<float>& buf, double t0, double dur, double f0, double f
 }
 
 void addNoise(std::vector<float>& buf, double t0, double dur, double amp, double decay, double lowpass, Rng& rng,
-              bool loop = false) {
+              bool loop) {
     size_t start = size_t(t0 * kRate), len = size_t(dur * kRate);
     double y = 0;
     double a = std::exp(-2 * M_PI * lowpass / kRate);
@@ -77,6 +63,33 @@ void normalise(std::vector<float>& s, double peak) {
 const std::vector<double> kBell = {1.0, 0.0, 0.35, 0.0, 0.15};
 const std::vector<double> kSoft = {1.0, 0.25, 0.08};
 const std::vector<double> kSquareish = {1.0, 0.0, 0.33, 0.0, 0.2, 0.0, 0.14};
+
+bool writeWav(const std::string& path, const std::vector<float>& samples, int rate) {
+    std::vector<uint8_t> b;
+    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i))); };
+    auto u16 = [&](uint16_t v) { b.push_back(uint8_t(v)); b.push_back(uint8_t(v >> 8)); };
+    auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
+    uint32_t data = uint32_t(samples.size() * 2);
+    tag("RIFF"); u32(36 + data); tag("WAVE");
+    tag("fmt "); u32(16); u16(1); u16(1); u32(uint32_t(rate)); u32(uint32_t(rate * 2)); u16(2); u16(16);
+    tag("data"); u32(data);
+    for (float v : samples) u16(uint16_t(int16_t(std::lround(std::max(-1.0f, std::min(1.0f, v)) * 32000))));
+    return writeBytes(path, b);
+}
+
+namespace {
+
+// FNV-1a, so seeds do not depend on the standard library's string hash.
+uint32_t nameHash(const std::string& s) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : s) h = (h ^ c) * 16777619u;
+    return h;
+}
+
+struct Mono {
+    std::vector<float> s;
+    explicit Mono(double seconds) : s(size_t(seconds * kRate), 0.f) {}
+};
 
 Mono effect(const std::string& name) {
     Rng rng(nameHash(name));

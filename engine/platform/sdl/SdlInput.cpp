@@ -48,8 +48,44 @@ EventMouse::MouseButton buttonOf(Uint8 b) {
 
 bool SdlInput::handle(const SDL_Event& e, const GLView& view, EventDispatcher& d) {
     auto design = [&](int x, int y) { return view.frameToDesign(Vec2(float(x), float(y))); };
+    // Fingers report where they are as a share of the window.
+    auto fingerAt = [&](const SDL_TouchFingerEvent& f) {
+        const Size frame = view.getFrameSize();
+        return view.frameToDesign(Vec2(f.x * frame.width, f.y * frame.height));
+    };
     switch (e.type) {
+    case SDL_FINGERDOWN: {
+        // The first finger is finger 0 and the pointer, as the left button is.
+        if (_finger || _touching) return true;
+        _finger = true;
+        _fingerId = e.tfinger.fingerId;
+        _touching = true;
+        Vec2 p = fingerAt(e.tfinger);
+        d.dispatchMouse(EventMouse::MouseEventType::MOUSE_MOVE, p, EventMouse::MouseButton::BUTTON_UNSET);
+        d.dispatchMouse(EventMouse::MouseEventType::MOUSE_DOWN, p, EventMouse::MouseButton::BUTTON_LEFT);
+        d.dispatchTouchBegan(0, p);
+        return true;
+    }
+    case SDL_FINGERMOTION: {
+        if (!_finger || e.tfinger.fingerId != _fingerId) return true;
+        Vec2 p = fingerAt(e.tfinger);
+        d.dispatchMouse(EventMouse::MouseEventType::MOUSE_MOVE, p, EventMouse::MouseButton::BUTTON_UNSET);
+        d.dispatchTouchMoved(0, p);
+        return true;
+    }
+    case SDL_FINGERUP: {
+        if (!_finger || e.tfinger.fingerId != _fingerId) return true;
+        _finger = false;
+        Vec2 p = fingerAt(e.tfinger);
+        d.dispatchMouse(EventMouse::MouseEventType::MOUSE_UP, p, EventMouse::MouseButton::BUTTON_LEFT);
+        if (_touching) {
+            _touching = false;
+            d.dispatchTouchEnded(0, p);
+        }
+        return true;
+    }
     case SDL_MOUSEBUTTONDOWN: {
+        if (e.button.which == SDL_TOUCH_MOUSEID) return true;  // a finger, handled as such
         Vec2 p = design(e.button.x, e.button.y);
         d.dispatchMouse(EventMouse::MouseEventType::MOUSE_DOWN, p, buttonOf(e.button.button));
         if (e.button.button == SDL_BUTTON_LEFT && !_touching) {
@@ -59,6 +95,7 @@ bool SdlInput::handle(const SDL_Event& e, const GLView& view, EventDispatcher& d
         return true;
     }
     case SDL_MOUSEBUTTONUP: {
+        if (e.button.which == SDL_TOUCH_MOUSEID) return true;
         Vec2 p = design(e.button.x, e.button.y);
         d.dispatchMouse(EventMouse::MouseEventType::MOUSE_UP, p, buttonOf(e.button.button));
         if (e.button.button == SDL_BUTTON_LEFT && _touching) {
@@ -68,6 +105,7 @@ bool SdlInput::handle(const SDL_Event& e, const GLView& view, EventDispatcher& d
         return true;
     }
     case SDL_MOUSEMOTION: {
+        if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
         Vec2 p = design(e.motion.x, e.motion.y);
         d.dispatchMouse(EventMouse::MouseEventType::MOUSE_MOVE, p, EventMouse::MouseButton::BUTTON_UNSET);
         if (_touching) d.dispatchTouchMoved(0, p);
@@ -84,6 +122,7 @@ bool SdlInput::handle(const SDL_Event& e, const GLView& view, EventDispatcher& d
         // The pointer left the window with the button down: the finger lifts there.
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && _touching) {
             _touching = false;
+            _finger = false;
             int mx = 0, my = 0;
             SDL_GetMouseState(&mx, &my);
             d.dispatchTouchCancelled(0, design(mx, my));

@@ -1,6 +1,10 @@
 #pragma once
 // SDL input as the engine's input: keys to key codes, the left mouse button
-// as finger 0, and every mouse event as a mouse event, in design units.
+// as finger 0, and every mouse event as a mouse event, in design units. A
+// touch screen's first finger does what the mouse does: finger 0, and mouse
+// move, press and release of the left button, so that games listening to the
+// mouse play by touch too; further fingers are not passed on. The mouse
+// events SDL makes up from touches are dropped (the finger came already).
 #include <SDL_events.h>
 
 #include "input/Events.h"
@@ -23,6 +27,8 @@ public:
 
 private:
     bool _touching = false;
+    bool _finger = false;       // a finger is down and is the pointer
+    SDL_FingerID _fingerId = 0;
 };
 
 } // namespace fennel2d

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdio>
@@ -11,32 +10,13 @@
 
 #include "PictureTestSupport.h"
 #include "media/Image.h"
+#include "support/VexoProgram.h"
 
 using picture_test::TempDir;
 
-namespace {
-
-struct Result {
-    int status = -1;
-    std::string output;  // stdout and stderr
-};
-
-std::string quote(const std::string& s) { return "'" + s + "'"; }
-
-Result runVexo(const std::string& args, const std::string& env = "") {
-    const std::string cmd = env + quote(std::string(VEXO_BINARY_DIR) + "/vexo") + " " + args + " 2>&1";
-    Result r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
-
-} // namespace
+using vexo_program::quote;
+using vexo_program::Result;
+using vexo_program::runVexo;
 
 TEST(DesktopProgram, HeadlessRunSavesTheLastFrame) {
     TempDir dir;

@@ -61,6 +61,15 @@ protected:
         e.motion.y = y;
         return e;
     }
+    // A finger at a share of the 320x568 window.
+    static SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        return e;
+    }
     static SDL_Event key(SDL_Keycode k, bool down, bool repeat = false) {
         SDL_Event e{};
         e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
@@ -92,6 +101,30 @@ TEST_F(SdlInputTest, TheLeftButtonIsFingerZeroInDesignUnits) {
         "mouse move", "moved 0 340,548",
         "mouse down 1", "mouse up 1",
         "mouse up 0", "ended 0 0,1136",
+    };
+    EXPECT_EQ(log, want);
+    EXPECT_FALSE(input.isTouching());
+}
+
+TEST_F(SdlInputTest, TheFirstFingerTouchesAndDrivesTheMouseListenersToo) {
+    SDL_Event fromTouch = button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 160, 284);
+    fromTouch.button.which = SDL_TOUCH_MOUSEID;
+    const SDL_Event events[] = {
+        finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f),
+        fromTouch,                                 // SDL's copy of the finger: dropped
+        finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f),     // a second finger: not passed on
+        finger(SDL_FINGERMOTION, 8, 0.2f, 0.2f),
+        finger(SDL_FINGERMOTION, 7, 0.25f, 0.75f),
+        button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10),  // the mouse while a finger is down: no second touch
+        finger(SDL_FINGERUP, 8, 0.2f, 0.2f),
+        finger(SDL_FINGERUP, 7, 0.25f, 0.75f),
+    };
+    for (const auto& e : events) EXPECT_TRUE(input.handle(e, *view, *dispatcher));
+    const std::vector<std::string> want = {
+        "mouse move", "mouse down 0", "began 0 320,568",
+        "mouse move", "moved 0 160,284",
+        "mouse down 0",
+        "mouse up 0", "ended 0 160,284",
     };
     EXPECT_EQ(log, want);
     EXPECT_FALSE(input.isTouching());

@@ -28,19 +28,12 @@
 #include "scheduler/Scheduler.h"
 #include "sprites/SpriteFrameCache.h"
 #include "sprites/TextureCache.h"
+#include "support/GameSceneTest.h"
 
-class DefenceTest : public ::testing::Test {
+class DefenceTest : public GameSceneTest {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vexo-defence-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_tmp = pattern;
-        fennel2d::setLogToStderr(false);
-        m_audio = new fennel2d::NullAudioEngine();
-        fennel2d::AudioEngine::setInstance(m_audio);
-        fennel2d::FileUtils::getInstance()->setSearchPaths({m_tmp, VEXO_ASSETS});
-        fennel2d::FileUtils::getInstance()->setWritablePath(m_tmp + "/writable/");
-        fennel2d::Director::getInstance()->setRenderer(&m_renderer);
+        GameSceneTest::SetUp();
         defence::DataManager::level_current = 0;
         defence::DataManager::initGame();
         defence::setUniformSource(nullptr);
@@ -49,26 +42,13 @@ protected:
     }
 
     void TearDown() override {
-        if (!m_missingExpected) {
-            for (const std::string& line : missingLines()) ADD_FAILURE() << "logged: " << line;
-        }
-        fennel2d::Director::destroyInstance();
-        fennel2d::AutoreleasePool::getInstance()->clear();
-        fennel2d::SpriteFrameCache::destroyInstance();
-        fennel2d::TextureCache::destroyInstance();
-        fennel2d::AudioEngine::setInstance(nullptr);
+        GameSceneTest::TearDown();
         defence::setUniformSource(nullptr);
         defence::SceneManager::setStartScene(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(m_tmp, ec);
     }
 
     // A file that hides the generated one of the same name.
-    void put(const std::string& name, const std::string& text) {
-        std::filesystem::path p = std::filesystem::path(m_tmp) / name;
-        std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << text;
-    }
+    void put(const std::string& name, const std::string& text) { putAsset(name, text); }
 
     // Runs the battle scene; its update first runs in the second frame.
     defence::TdefSceneGame* start() {
@@ -80,6 +60,7 @@ protected:
         return layer;
     }
 
+
     // The battle layer of the running scene, or null.
     static defence::TdefSceneGame* running() {
         fennel2d::Scene* scene = fennel2d::Director::getInstance()->getRunningScene();
@@ -87,17 +68,6 @@ protected:
         for (fennel2d::Node* child : scene->getChildren())
             if (auto* l = dynamic_cast<defence::TdefSceneGame*>(child)) return l;
         return nullptr;
-    }
-
-    void frames(int n) { fennel2d::Director::getInstance()->runFrames(n); }
-    template <typename F>
-    int framesUntil(F done, int limit) {
-        int n = 0;
-        while (!done() && n < limit) {
-            frames(1);
-            ++n;
-        }
-        return n;
     }
 
     float timeScale() const { return fennel2d::Director::getInstance()->getScheduler()->getTimeScale(); }
@@ -122,26 +92,9 @@ protected:
         return static_cast<size_t>(std::count(m_audio->calls().begin(), m_audio->calls().end(), "playEffect " + file + " loop=0"));
     }
 
-    std::vector<std::string> missingLines() const {
-        std::vector<std::string> found;
-        for (const std::string& line : m_log.lines()) {
-            std::string lower = line;
-            std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-            for (const char* word : {"missing", "not found", "no such", "cannot", "can't open", "unreadable", "damaged",
-                                     "not bind animation"}) {
-                if (lower.find(word) != std::string::npos) {
-                    found.push_back(line);
-                    break;
-                }
-            }
-        }
-        return found;
+    std::vector<std::string> missingLines() const override {
+        return missingAssetLines(m_log.lines(), {"not bind animation"});
     }
 
-    std::string m_tmp;
-    fennel2d::NullRenderer m_renderer;
-    fennel2d::NullAudioEngine* m_audio = nullptr;
-    fennel2d::LogCapture m_log;
-    bool m_missingExpected = false;
     defence::TdefSceneGame* layer = nullptr;
 };

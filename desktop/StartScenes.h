@@ -1,0 +1,26 @@
+#pragma once
+// The games the desktop program can open first (--start NAME), each by its
+// own first scene, replacing the first scene as the main menu's hidden items
+// would. "menu" is the game's own start-up and replaces nothing.
+#include <string>
+#include <vector>
+
+namespace fennel2d {
+class Scene;
+}
+
+namespace vexo_desktop {
+
+struct StartScene {
+    const char* name;
+    const char* what;                 // one line for --help
+    fennel2d::Scene* (*create)();     // null: keep the game's own first scene
+};
+
+const std::vector<StartScene>& startScenes();
+// The entry of a name, or null when there is none.
+const StartScene* findStartScene(const std::string& name);
+// "menu, campaign, ..." for messages.
+std::string startSceneNames();
+
+} // namespace vexo_desktop

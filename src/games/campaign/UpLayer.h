@@ -1,0 +1,85 @@
+#pragma once
+// The tower tech screen: the slot's stars are a budget to spend on nine
+// choices (force, speed and max level of three tower kinds). Up buys the next
+// level of the selected choice, reset refunds everything, done stores the
+// levels and returns to the map.
+#include <vector>
+
+#include "nodes/Scene.h"
+
+namespace fennel2d {
+class Label;
+class MenuItemImage;
+class Sprite;
+} // namespace fennel2d
+
+namespace campaign {
+
+class BaseUpIcon;
+
+class UpLayer : public fennel2d::Layer {
+public:
+    // Nothing selected, a choice 1 to 9, or the "can't afford" notice.
+    enum { CHOOSE_NONE = 0, CHOOSE_NOTICE = 10 };
+    // techCosts[c][L]: the price of going from level L to L + 1 in choice c + 1.
+    static const int techCosts[9][4];
+
+    static fennel2d::Scene* createScene();
+    static UpLayer* create();
+    bool init() override;
+    void update(float dt) override;
+
+    virtual int getStar() const { return star; }
+    virtual void setStar(int value) { star = value; }
+    virtual int getChoosestate() const { return choosestate; }
+    virtual void setChoosestate(int value) { choosestate = value; }
+
+    void showDes(int b);
+    void swallow(int a);
+    void up();
+    void reset();
+    void quit();
+
+    int getTotalStars() const { return totalStars; }
+    // The level of choice 1 to 9 as the icons hold it now.
+    int levelOfChoice(int choice) const;
+    BaseUpIcon* iconOfChoice(int choice) const;
+    fennel2d::MenuItemImage* choiceButton(int choice) const;
+    fennel2d::MenuItemImage* getUpButton() const { return upButton; }
+    fennel2d::MenuItemImage* getResetButton() const { return resetButton; }
+    fennel2d::MenuItemImage* getDoneButton() const { return doneButton; }
+    fennel2d::MenuItemImage* getBackground() const { return background; }
+    fennel2d::Label* getDescriptionLabel() const { return desLabel; }
+    fennel2d::Label* getStarLabel() const { return starLabel; }
+    fennel2d::Label* getCostLabel() const { return costLabel; }
+    fennel2d::Label* getNoticeLabel() const { return affordLabel; }
+    fennel2d::Sprite* getMarker() const { return marker; }
+    fennel2d::Sprite* getCostStar() const { return costStar; }
+
+private:
+    void copyLevels();
+    fennel2d::Sprite* addPicture(const char* file, float sx, float sy, float x, float y, int z);
+
+    fennel2d::Size visibleSize;
+    int star = 0;
+    int choosestate = CHOOSE_NONE;
+    int totalStars = 0;
+    BaseUpIcon* arrowIcon = nullptr;
+    BaseUpIcon* magicIcon = nullptr;
+    BaseUpIcon* cannonIcon = nullptr;
+    std::vector<fennel2d::MenuItemImage*> choiceButtons;
+    int techLevels[9] = {};
+    fennel2d::MenuItemImage* upButton = nullptr;
+    fennel2d::MenuItemImage* resetButton = nullptr;
+    fennel2d::MenuItemImage* doneButton = nullptr;
+    fennel2d::MenuItemImage* background = nullptr;
+    fennel2d::Label* desLabel = nullptr;
+    fennel2d::Label* starLabel = nullptr;
+    fennel2d::Label* costLabel = nullptr;
+    fennel2d::Label* introLabel = nullptr;
+    fennel2d::Label* affordLabel = nullptr;
+    fennel2d::Sprite* marker = nullptr;
+    fennel2d::Sprite* costStar = nullptr;
+};
+
+} // namespace campaign
