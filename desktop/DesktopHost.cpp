@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "base/Director.h"
 #include "base/Log.h"
@@ -41,7 +42,7 @@ const char* kUsage =
     "  --assets DIR             packaged assets (default: the build's asset folder)\n"
     "  --data DIR               writable folder for settings and decoded pictures\n"
     "  --platform-version N     what the host answers to getPlatformVersion (default 1)\n"
-    "  --window WxH             window size in pixels (default 384x682)\n"
+    "  --window WxH             window size in pixels (default 384x682, 682x384 for the campaign)\n"
     "  --frames N               run N frames, then exit\n"
     "  --screenshot FILE        save the last frame as a PNG (with --frames)\n"
     "  --headless               draw offscreen, open no window\n"
@@ -214,7 +215,10 @@ struct Host {
 
         app.initGLContextAttrs();
 
+        const StartScene* first = findStartScene(opt.start);
+        const bool landscape = first && first->landscapeWidth > 0 && first->landscapeHeight > 0;
         int w = opt.windowWidth, h = opt.windowHeight;
+        if (landscape && !opt.windowGiven) std::swap(w, h);
         if (opt.headless) {
             renderer = SdlRenderer::createOffscreen(w, h);
         } else {
@@ -249,7 +253,9 @@ struct Host {
             log("[Host] the launch hook failed");
             status = 1;
             quit = true;
-        } else if (const StartScene* first = findStartScene(opt.start); first && first->create) {
+        } else if (first && first->create) {
+            // The game never comes back to the portrait screens: its own area fills the window.
+            if (landscape) view->setDesignResolutionSize(first->landscapeWidth, first->landscapeHeight, ResolutionPolicy::SHOW_ALL);
             director->replaceScene(first->create());
         }
 
@@ -347,6 +353,7 @@ int parseOptions(int argc, char** argv, Options& out) {
         } else if (a == "--window") {
             if (!value(a.c_str(), v) || !parseSize(v, out.windowWidth, out.windowHeight))
                 return usageError("--window needs a size such as 384x682");
+            out.windowGiven = true;
         } else if (a == "--frames") {
             if (!value(a.c_str(), v) || !parseInt(v.c_str(), out.frames) || out.frames < 1)
                 return usageError("--frames needs a number of frames, at least 1");

@@ -12,6 +12,7 @@ struct Options {
     std::string dataDir;          // empty: the engine's default writable folder
     int platformVersion = 1;
     int windowWidth = 384, windowHeight = 682;
+    bool windowGiven = false;     // --window given: a landscape game keeps that size
     int frames = -1;              // -1: run until closed
     std::string screenshot;       // saved after the last frame
     bool headless = false;

@@ -1,5 +1,6 @@
 #include "StartScenes.h"
 
+#include "games/campaign/CampaignArea.h"
 #include "games/campaign/LoadScene.h"
 #include "games/defence/TdefSceneGame.h"
 #include "games/extra/blocks/BlocksGame.h"
@@ -9,9 +10,11 @@
 namespace vexo_desktop {
 
 const std::vector<StartScene>& startScenes() {
+    static const fennel2d::Size area = campaign::areaSize();
     static const std::vector<StartScene> table = {
         {"menu", "the marble game's start-up and main menu (the default)", nullptr},
-        {"campaign", "the tower-defence campaign: save slots, stage map, tower tech", &campaign::LoadScene::createScene},
+        {"campaign", "the tower-defence campaign: save slots, stage map, tower tech", &campaign::LoadScene::createScene,
+         area.width, area.height},
         {"defence", "the tower-defence battle on a tiled map", &defence::TdefSceneGame::createScene},
         {"blocks", "the falling-blocks game", &blocks::GameScene::createScene},
         {"chess", "the Chinese-chess board", &chess::SceneStart::scene},

@@ -15,6 +15,10 @@ struct StartScene {
     const char* name;
     const char* what;                 // one line for --help
     fennel2d::Scene* (*create)();     // null: keep the game's own first scene
+    // A game laid out for a landscape screen that never leads back to the
+    // portrait screens gets a landscape window and design area of this size
+    // (zero: the game's own portrait set-up).
+    float landscapeWidth = 0, landscapeHeight = 0;
 };
 
 const std::vector<StartScene>& startScenes();

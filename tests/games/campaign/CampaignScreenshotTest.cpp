@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <set>
+#include <utility>
 
 #include "games/campaign/LoadScene.h"
 #include "games/campaign/MainMap.h"
@@ -147,12 +148,22 @@ TEST_F(CampaignTest, TheDesktopProgramOpensTheCampaignWithStart) {
     ASSERT_EQ(r.status, 0) << r.output;
     fennel2d::Image img;
     ASSERT_TRUE(img.initWithImageFile(shot)) << r.output;
-    ASSERT_EQ(img.getWidth(), 384);
-    // 384 x 682: the area is 216 rows in the middle.
-    const int top = (682 - 216) / 2;
-    const Band area = band(img.getData(), img.getWidth(), top + 2, top + 214);
-    EXPECT_GT(area.colours, 40u) << "the title, not a single colour";
-    EXPECT_GT(area.lit, 0.9);
+    // The campaign gets a landscape window of its own, 682 x 384, filled by its area.
+    ASSERT_EQ(img.getWidth(), 682);
+    ASSERT_EQ(img.getHeight(), 384);
+    for (auto [from, to] : {std::pair{2, 60}, std::pair{160, 220}, std::pair{320, 382}}) {
+        SCOPED_TRACE(from);
+        const Band rows = band(img.getData(), img.getWidth(), from, to);
+        EXPECT_GT(rows.colours, 12u) << "a picture, not a single colour";
+        EXPECT_GT(rows.lit, 0.9) << "no black band";
+    }
+    // An explicit window size is kept: the area is fitted into it with bands.
+    r = vexo_program::runVexo("--headless --start campaign --window 384x682 --frames 3 --data " +
+                              vexo_program::quote(m_tmp + "/data") + " --screenshot " + vexo_program::quote(shot));
+    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_TRUE(img.initWithImageFile(shot)) << r.output;
+    EXPECT_EQ(img.getWidth(), 384);
+    EXPECT_EQ(img.getHeight(), 682);
     // The campaign keeps its slots in the data folder.
     EXPECT_TRUE(std::filesystem::exists(m_tmp + "/data/UserDefault.xml"));
 
