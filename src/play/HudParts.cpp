@@ -25,7 +25,7 @@ Node* HudParts::addBottomBackground(Node* parent) {
 }
 
 ProgressTimer* HudParts::addScoreBar(Node* parent, float percentage) {
-    const Vec2 place(float(Layout::PROGRESS_BAR_X), float(Layout::PROGRESS_BAR_Y));
+    const Vec2 place{float(Layout::PROGRESS_BAR_X), float(Layout::PROGRESS_BAR_Y)};
     if (Sprite* empty = Sprite::createWithSpriteFrameName("progress_empty.png")) {
         empty->setPosition(place);
         parent->addChild(empty, Z_HUD);

@@ -597,7 +597,7 @@ void ArcadeScene::spriteBrokenFinished(Node* node) { node->setVisible(true); }
 void ArcadeScene::removeEmitter(Node* node) { node->removeChildByTag(TAG_SUN); }
 
 void ArcadeScene::liveSubAction(int n) {
-    const Vec2 centre(float(Layout::HALF_WIDTH), float(Layout::HALF_HEIGHT));
+    const Vec2 centre{float(Layout::HALF_WIDTH), float(Layout::HALF_HEIGHT)};
     Sprite* life = frameSprite("live.png");
     life->setName("LifeLost");
     life->setPosition(lifeSlot(n));
