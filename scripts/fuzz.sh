@@ -25,15 +25,15 @@ names() { sed -n 's/^set(VEXO_FUZZ_NAMES \(.*\)/\1/p;/^    [a-z_ ]*)$/s/)//p' "$
 # Seed files from the generated set, by harness.
 seeds() {
     case "$1" in
-    plist) find "$assets" -name '*.plist' ;;
+    plist) find "$assets/" -name '*.plist' ;;
     sprite_frames) find "$assets/images" -name '*.plist' ;;
     particles) find "$assets/effects" -name '*.plist' ;;
     bmfont) find "$assets/fonts" -name '*.fnt' ;;
-    tmx) find "$assets" -name '*.tmx' ;;
+    tmx) find "$assets/" -name '*.tmx' ;;
     level) find "$assets/level" -name '*.txt' | sort | awk 'NR % 60 == 1' ;;
     track | strip) find "$assets/paths" -name '*.json'; echo "$assets/level/pc.json" ;;
     defence_tables) find "$assets/Info" -name '*.json' ;;
-    pictures) find "$assets" \( -name '*.png' -o -name '*.webp' \) -size -24k | sort | head -40 ;;
+    pictures) find "$assets/" \( -name '*.png' -o -name '*.webp' \) -size -24k | sort | head -40 ;;
     codecs) ;;
     esac
 }
