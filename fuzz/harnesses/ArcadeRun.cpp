@@ -1,5 +1,6 @@
 // The Arcade saved run: any stored text loads (or reads as damaged), and a
 // run saved from what was loaded must load back the same.
+#include <cstdio>
 #include <sstream>
 
 #include "FuzzSupport.h"
@@ -20,6 +21,21 @@ void describeBall(std::ostringstream& out, const Ball* ball) {
         << ball->getPositionY() + 0.0f << '#' << ball->pathPosition;
 }
 
+// Bytes outside printable ASCII as \xNN, so a report shows what differs.
+std::string printable(const std::string& bytes) {
+    std::string out;
+    for (unsigned char c : bytes) {
+        if (c >= 0x20 && c < 0x7F && c != '\\') {
+            out += char(c);
+        } else {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            out += hex;
+        }
+    }
+    return out;
+}
+
 std::string describe(const ArcadeSessionManager& run, const ArcadeSessionManager::ChainMap& chains) {
     std::ostringstream out;
     out.precision(9);
@@ -27,7 +43,7 @@ std::string describe(const ArcadeSessionManager& run, const ArcadeSessionManager
     describeBall(out, run.currentBall);
     describeBall(out, run.nextBall);
     for (const auto& chain : chains) {
-        out << "\nchain '" << chain.first << "' (" << chain.first.size() << " bytes):";
+        out << "\nchain '" << printable(chain.first) << "':";
         for (const Ball* ball : *chain.second) describeBall(out, ball);
     }
     return out.str();
