@@ -107,7 +107,13 @@ run() {
     done
     wait
     for name in "${list[@]}"; do
-        if [ "$(cat "$out/$name/rc" 2>/dev/null)" = 0 ]; then status=ok; else status=FAILED; failed+=("$name"); fi
+        # In fork mode a harness may go on past what it found: its inputs count.
+        if [ "$(cat "$out/$name/rc" 2>/dev/null)" = 0 ] && [ -z "$(ls -A "$out/$name/found")" ]; then
+            status=ok
+        else
+            status=FAILED
+            failed+=("$name")
+        fi
         # The final stats, or in fork mode the parent's last progress line.
         runs=$(sed -n 's/^stat::number_of_executed_units: *//p;s/^#\([0-9]*\): cov:.*/\1/p' "$out/$name/log.txt" | tail -1)
         printf '%-16s %-7s %10s runs  %s\n' "$name" "$status" "${runs:-?}" "$out/$name/log.txt"
