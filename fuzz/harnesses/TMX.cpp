@@ -1,5 +1,7 @@
 // TMX maps: parsed alone, then loaded from a file beside the tiles picture,
-// drawn, and asked for tiles and objects as the defence battle asks.
+// drawn, and asked for tiles and objects as the defence battle asks. The
+// input is also there as fuzz.tsx, so a map may name itself as the file of
+// a tileset (its own top-level <tileset> element).
 #include "FuzzSupport.h"
 #include "Harnesses.h"
 #include "tilemap/TMXTiledMap.h"
@@ -16,6 +18,7 @@ int fuzzTMX(const uint8_t* data, size_t size) {
 
     session.providePictures();
     session.write("fuzz.tmx", data, size);
+    session.write("fuzz.tsx", data, size);
     fennel2d::TMXTiledMap* map = fennel2d::TMXTiledMap::create("fuzz.tmx");
     if (!map) return 0;
     session.drawAndStep(map, 1);
