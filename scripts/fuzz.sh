@@ -121,7 +121,7 @@ run() {
     if [ ${#failed[@]} -gt 0 ]; then
         for name in "${failed[@]}"; do
             echo "=== $name ===" >&2
-            grep -m1 -B2 -A30 -E 'ERROR: |runtime error|check failed|Timeout|out-of-memory' "$out/$name/log.txt" >&2 || tail -30 "$out/$name/log.txt" >&2
+            grep -a -m1 -B2 -A30 -E 'ERROR: |runtime error|check failed|Timeout|out-of-memory' "$out/$name/log.txt" >&2 || tail -30 "$out/$name/log.txt" >&2
         done
         echo "fuzzing found faults in: ${failed[*]} (inputs in $out/<name>/found/)" >&2
         exit 1
