@@ -9,11 +9,12 @@
 
 namespace campaign {
 
-// Tower kinds; arrays indexed by kind leave index 0 free.
-enum Tower { TOWER_MAGIC = 1, TOWER_CANNON = 2, TOWER_ARROW = 3 };
+// Tower kinds; arrays indexed by kind leave index 0 free. A fixed type keeps
+// a number outside the kinds defined, so it can be refused.
+enum Tower : int { TOWER_MAGIC = 1, TOWER_CANNON = 2, TOWER_ARROW = 3 };
 
 // The three techs of a tower kind.
-enum Tech { TECH_FORCE = 0, TECH_SPEED = 1, TECH_MAXLEVEL = 2 };
+enum Tech : int { TECH_FORCE = 0, TECH_SPEED = 1, TECH_MAXLEVEL = 2 };
 
 // Stars won in stages 1 to 3 (index 0 unused). Stored as three digits, "530".
 struct SaveSlot {
