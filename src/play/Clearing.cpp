@@ -19,6 +19,7 @@
 #include "sprites/Sprite.h"
 #include "sprites/SpriteBatchNode.h"
 #include "play/MarbleCoreShared.h"
+#include "play/PlayRules.h"
 
 using namespace fennel2d;
 using namespace marblecore;
@@ -51,15 +52,16 @@ std::string MarblePlayCore::combLabel(int combo, int points) const {
 int MarblePlayCore::clearCheack(const std::string& pathName, int index, bool fire) {
     BallArray* c = chain(pathName);
     if (!c || !c->at(index)) return 0;
+    std::vector<int> colours;
+    for (Ball* b : *c) colours.push_back(b->type);
+    const MatchRun found = matchRun(colours, index);
+    // The struck ball first, then ahead of it, then behind it: the order the
+    // clear scores and pops them in.
     std::vector<Ball*> run{c->at(index)};
-    const int colour = c->at(index)->type;
-    for (int i = index + 1; c->at(i) && c->at(i)->type == colour; ++i) run.push_back(c->at(i));
-    int i = index - 1;
-    for (; c->at(i) && c->at(i)->type == colour; --i) {
-        run.push_back(c->at(i));
-        if (i == 0 && rules.linkResetAtTail) linkCount = 0;
-    }
-    const int start = i + 1;
+    for (int i = index + 1; i <= found.last; ++i) run.push_back(c->at(i));
+    for (int i = index - 1; i >= found.first; --i) run.push_back(c->at(i));
+    if (found.first == 0 && index > 0 && rules.linkResetAtTail) linkCount = 0;
+    const int start = found.first;
     const int n = static_cast<int>(run.size());
     if (n >= 3 && fire) {
         clearBall(pathName, start, run);

@@ -14,6 +14,7 @@
 #include "sprites/Sprite.h"
 #include "sprites/SpriteBatchNode.h"
 #include "play/MarbleCoreShared.h"
+#include "play/PlayRules.h"
 
 using namespace fennel2d;
 using namespace marblecore;
@@ -107,15 +108,7 @@ void MarblePlayCore::insertShot(Ball* b, PathFlagPoint* hit) {
     BallArray* c = chain(hit->pathName);
     Ball* x = c->at(hit->index);
     b->moveBall(static_cast<int>(distance(logical(x), logical(b))));
-    int side = 1;
-    Path* track = path(hit->pathName);
-    const int p = x->pathPosition, n = track->getPointCount();
-    if (0 < p - ballRadius && p - ballRadius < n && 0 < p + ballRadius && p + ballRadius < n) {
-        const float d1 = distance(logical(b), track->get(p - ballRadius)->position);
-        const float d2 = distance(logical(b), track->get(p + ballRadius)->position);
-        side = d2 < d1 ? 1 : 2;
-    }
-    insertBall(b, hit, side);
+    insertBall(b, hit, insertSide(logical(b), *path(hit->pathName), x->pathPosition, ballRadius));
     if (ParticleSystem* trail = shootParticles[colourSlot(b->type)]) trail->stopSystem();
 }
 
@@ -145,22 +138,10 @@ int MarblePlayCore::getInsertBallPosition(Ball* ball, PathFlagPoint* point) {
     BallArray* c = chain(point->pathName);
     Path* track = path(point->pathName);
     Ball* x = c->at(point->index);
-    const int p = x->pathPosition, n = track->getPointCount();
-    int result;
-    if (0 < p - ballRadius && p - ballRadius < n && 0 < p + ballRadius && p + ballRadius < n &&
-        !(distance(logical(ball), track->get(p - ballRadius)->position) >
-          distance(logical(ball), track->get(p + ballRadius)->position))) {
-        Ball* behind = c->at(point->index - 1);
-        if (behind && p - behind->pathPosition < 2 * ballRadius)
-            result = behind->pathPosition + ballRadius;
-        else
-            result = p - ballRadius + (point->index == 0 ? 10 : 0);
-    } else {
-        result = p + ballRadius;
-    }
-    if (result < 0) result = 3;
-    if (result >= n) result = n - 2;
-    return result;
+    Ball* behind = c->at(point->index - 1);
+    const int side = insertSide(logical(ball), *track, x->pathPosition, ballRadius);
+    return insertIndex(side, x->pathPosition, behind ? std::optional<int>(behind->pathPosition) : std::nullopt,
+                       track->getPointCount(), ballRadius);
 }
 
 void MarblePlayCore::insertBall(Ball* ball, PathFlagPoint* point, int side) {
@@ -174,29 +155,20 @@ void MarblePlayCore::insertBall(Ball* ball, PathFlagPoint* point, int side) {
     const int a = point->index;
     Ball* x = c->at(a);
     const int p = x->pathPosition;
-    int target;
+    Ball* behind = a == 0 ? nullptr : c->at(a - 1);
+    const int target = insertIndex(side, p, behind ? std::optional<int>(behind->pathPosition) : std::nullopt,
+                                   track->getPointCount(), ballRadius);
+    // The neighbour it touches is pushed apart as the shot slides in.
     if (side == 1) {
-        target = p + ballRadius;
         Ball* ahead = c->at(a + 1);
         if (ahead && ahead->pathPosition - p < 2 * ballRadius) {
             pair->pushBack(ball);
             pair->pushBack(ahead);
         }
-    } else if (a == 0) {
-        target = p - ballRadius + 10;
-    } else {
-        Ball* behind = c->at(a - 1);
-        if (behind && p - behind->pathPosition < 2 * ballRadius) {
-            target = behind->pathPosition + ballRadius;
-            pair->pushBack(ball);
-            pair->pushBack(x);
-        } else {
-            target = p - ballRadius;
-        }
+    } else if (behind && p - behind->pathPosition < 2 * ballRadius) {
+        pair->pushBack(ball);
+        pair->pushBack(x);
     }
-    const int n = track->getPointCount();
-    if (target < 0) target = 3;
-    if (target >= n) target = n - 2;
     point->position = target;
     ball->flagPoint = point;
     ball->runAction(Sequence::create(MoveTo::create(rules.insertSlide, track->get(target)->position),

@@ -25,6 +25,7 @@
 #include "sprites/SpriteBatchNode.h"
 #include "sprites/TextureCache.h"
 #include "play/MarbleCoreShared.h"
+#include "play/PlayRules.h"
 
 using namespace fennel2d;
 using namespace marblecore;
@@ -385,15 +386,7 @@ int MarblePlayCore::totalBalls() const {
     return n;
 }
 
-BubbleTypes MarblePlayCore::drawColour() const {
-    const int r = GameUtils::random(1, 100);
-    if (bubbleProbabilities) {
-        for (BubbleProbability* p : *bubbleProbabilities) {
-            if (p->isInRange(r)) return p->getBubbleType() == 0 ? BUBBLE_A : p->getBubbleType();
-        }
-    }
-    return BUBBLE_A;
-}
+BubbleTypes MarblePlayCore::drawColour() const { return colourForRoll(bubbleProbabilities, GameUtils::random(1, 100)); }
 
 Ball* MarblePlayCore::makeChainBall(const std::string& pathName) {
     const Vec2 start = isPathOne(pathName) ? startPointOne : startPointTwo;
