@@ -16,6 +16,7 @@
 #include "labels/Label.h"
 #include "model/Level.h"
 #include "model/LevelFactory.h"
+#include "modes/DialogLayers.h"
 #include "modes/SceneDialogs.h"
 #include "modes/arcade/ArcadeGameLayerPlay.h"
 #include "modes/arcade/ArcadeSessionManager.h"
@@ -193,36 +194,20 @@ bool ArcadeScene::init() {
 void ArcadeScene::initPauseLayer() {
     const int W = Layout::LAYER_PAUSE_WORD_GAP;
     const int id = level->getId();
-
-    Sprite* background = frameSprite("level_layer_bg.png");
-    background->setPosition(float(Layout::LEVEL_LAYER_BG_X), float(Layout::LEVEL_LAYER_BG_Y));
-    pauseLayer->addChild(background, 0);
-
-    char levelText[100];
-    std::snprintf(levelText, sizeof levelText, "%s %d", text("level_label"), id);
-    Label* levelLabel = fontLabel(AssetsHelper::getPauseFont(), levelText);
-    levelLabel->setName("LevelLabel");
-    levelLabel->setScale(Layout::FONT_PAUSE_SCALE);
-    LayoutUtils::inCentreTop(background, levelLabel, Layout::PAUSE_PUZZLE_LEVEL_GAP, 0);
-    pauseLayer->addChild(levelLabel, 2);
-    log("[ArcadeScene] level label:%s", levelLabel->getString().c_str());
-
-    Label* caption = fontLabel(AssetsHelper::getPauseFont(), text("high_score"));
-    caption->setName("BestCaption");
-    caption->setScale(0.8f);
-    LayoutUtils::onCentreBottom(levelLabel, caption, int(-1.2 * W), -(W / 2));
-    pauseLayer->addChild(caption, 2);
+    SceneDialogs::PauseRecord record;
+    record.logName = "[ArcadeScene]";
+    record.levelLabel = [id]() {
+        char levelText[100];
+        std::snprintf(levelText, sizeof levelText, "%s %d", text("level_label"), id);
+        Label* label = fontLabel(AssetsHelper::getPauseFont(), levelText);
+        label->setName("LevelLabel");
+        label->setScale(Layout::FONT_PAUSE_SCALE);
+        return label;
+    };
     // The record store keeps no arcade levels, so there is never a best here.
-    const unsigned int best = AchivementManager::sharedAchivementManager()->getScore(MODE_ARCADE, id);
-    Label* value = fontLabel(AssetsHelper::getPauseFont(), std::to_string(best));
-    value->setName("BestValue");
-    value->setScale(0.8f);
-    LayoutUtils::outCentreRight(caption, value, -10, 0);
-    pauseLayer->addChild(value, 2);
-    if (best == 0) {
-        caption->setVisible(false);
-        value->setString("");
-    }
+    record.best = AchivementManager::sharedAchivementManager()->getScore(MODE_ARCADE, id);
+    record.lowerLoneLabel = false;
+    record.backgroundLast = false;
 
     MenuItemSprite* home =
         button("Home", "home_normal.png", "home_selected.png", [this](Ref* s) { menuHomeCallback(s); });
@@ -240,10 +225,7 @@ void ArcadeScene::initPauseLayer() {
         button("Rank", "rank_normal.png", "rank_selected.png", [this](Ref* s) { menuRankCallback(s); });
     LayoutUtils::outCentreRight(music, rank, W, 0);
 
-    Menu* menu = Menu::createWithItems({home, resume, sound, music, rank});
-    menu->setName("Menu");
-    menu->setPosition(0, 0);
-    pauseLayer->addChild(menu, 2);
+    SceneDialogs::buildPauseLayer(pauseLayer, record, {home, resume, sound, music, rank});
 }
 
 Label* ArcadeScene::createWordLabel(const std::string& words) {
@@ -274,8 +256,7 @@ void ArcadeScene::initLevelUpLayer() {
 }
 
 void ArcadeScene::initLevelFailedLayer() {
-    Sprite* background = frameSprite("level_layer_bg.png");
-    background->setPosition(float(Layout::LEVEL_LAYER_BG_X), float(Layout::LEVEL_LAYER_BG_Y));
+    Sprite* background = SceneDialogs::dialogBackground();
     failedLayer->addChild(background, 0);
 
     Sprite* title = frameSprite("game_over.png");
