@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "labels/Label.h"
 #include "modes/SceneDialogs.h"
+#include "nodes/Scene.h"
 #include "services/AssetsHelper.h"
 #include "services/Config.h"
 #include "services/Layout.h"
@@ -26,6 +27,44 @@ void addMenu(Layer* layer, const std::vector<MenuItem*>& items, int z) {
 }
 
 } // namespace
+
+LayerColor* addMask(Node* scene, uint8_t opacity) {
+    LayerColor* mask = LayerColor::create(Color4B(0, 0, 0, opacity));
+    scene->addChild(mask, 11);
+    mask->setPosition(0, 0);
+    mask->setVisible(false);
+    return mask;
+}
+
+Layer* addDialogLayer(Node* scene, DialogEntry entry) {
+    Layer* layer = Layer::create();
+    if (entry == DialogEntry::Slides) {
+        layer->setPosition(0, float(-Layout::HALF_HEIGHT));
+    } else {
+        if (entry == DialogEntry::Pops) layer->setScale(0.2f);
+        layer->setPosition(0, 0);
+    }
+    layer->setVisible(false);
+    scene->addChild(layer, 12);
+    return layer;
+}
+
+MenuItemSprite* pauseButton(const ccMenuCallback& action, float inset) {
+    Sprite* pauseNormal = Sprite::createWithSpriteFrameName("pause_normal.png");
+    Sprite* pauseSelected = Sprite::createWithSpriteFrameName("pause_selected.png");
+    if (!pauseNormal || !pauseSelected) return nullptr;
+    MenuItemSprite* pauseItem = MenuItemSprite::create(pauseNormal, pauseSelected, action);
+    pauseItem->setName("Pause");
+    pauseItem->setPosition(float(Layout::WIDTH) - pauseItem->getContentSize().width / 2 - inset, float(Layout::DOUBLE_Y));
+    return pauseItem;
+}
+
+void addPauseMenu(Node* scene, const std::vector<MenuItem*>& items) {
+    Menu* pauseMenu = Menu::createWithItems(items);
+    pauseMenu->setName("PauseMenu");
+    pauseMenu->setPosition(0, 0);
+    scene->addChild(pauseMenu, 8);
+}
 
 Sprite* dialogBackground() {
     Sprite* background = frameSprite("level_layer_bg.png");

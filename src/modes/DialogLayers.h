@@ -2,6 +2,7 @@
 // The dialogs of the marble mode scenes, each built once: pause, level
 // cleared, level failed and rate-me. What a mode does differently is a small
 // record; the scene keeps the layer, the labels it fills later and the actions.
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -10,6 +11,8 @@
 namespace fennel2d {
 class Label;
 class Layer;
+class LayerColor;
+class Node;
 class MenuItem;
 class MenuItemSprite;
 class Sprite;
@@ -37,6 +40,19 @@ DialogActions dialogActions(S* scene) {
     a.noThanks = [scene](fennel2d::Ref* s) { scene->menuNothanksCallback(s); };
     return a;
 }
+
+// A dimming mask over the play (z 11), hidden until a dialog shows.
+fennel2d::LayerColor* addMask(fennel2d::Node* scene, uint8_t opacity);
+
+// An empty dialog layer (z 12), hidden: the pause dialog waits half a screen
+// below and slides up, a result dialog pops in from a fifth of its size.
+enum class DialogEntry { Slides, Pops, Appears };
+fennel2d::Layer* addDialogLayer(fennel2d::Node* scene, DialogEntry entry);
+
+// The pause button at the top right, `inset` from the edge; null without its pictures.
+fennel2d::MenuItemSprite* pauseButton(const fennel2d::ccMenuCallback& action, float inset);
+// The menu of the buttons over the play (z 8).
+void addPauseMenu(fennel2d::Node* scene, const std::vector<fennel2d::MenuItem*>& items);
 
 // The result dialogs' background at the dialog place, not yet added.
 fennel2d::Sprite* dialogBackground();

@@ -109,33 +109,12 @@ bool AdventureScene::init() {
 
     GameConfig::setPlayLevelTimes(GameConfig::getPlayLevelTimes() + 1);
 
-    maskLayer = LayerColor::create(Color4B(0, 0, 0, 100));
-    addChild(maskLayer, 11);
-    maskLayer->setPosition(0, 0);
-    maskLayer->setVisible(false);
-    rateMaskLayer = LayerColor::create(Color4B(0, 0, 0, 220));
-    addChild(rateMaskLayer, 11);
-    rateMaskLayer->setPosition(0, 0);
-    rateMaskLayer->setVisible(false);
-
-    pauseLayer = Layer::create();
-    pauseLayer->setPosition(0, float(-Layout::HALF_HEIGHT));
-    pauseLayer->setVisible(false);
-    addChild(pauseLayer, 12);
-    clearedLayer = Layer::create();
-    clearedLayer->setScale(0.2f);
-    clearedLayer->setPosition(0, 0);
-    clearedLayer->setVisible(false);
-    addChild(clearedLayer, 12);
-    failedLayer = Layer::create();
-    failedLayer->setScale(0.2f);
-    failedLayer->setPosition(0, 0);
-    failedLayer->setVisible(false);
-    addChild(failedLayer, 12);
-    rateMeLayer = Layer::create();
-    rateMeLayer->setPosition(0, 0);
-    rateMeLayer->setVisible(false);
-    addChild(rateMeLayer, 12);
+    maskLayer = SceneDialogs::addMask(this, 100);
+    rateMaskLayer = SceneDialogs::addMask(this, 220);
+    pauseLayer = SceneDialogs::addDialogLayer(this, SceneDialogs::DialogEntry::Slides);
+    clearedLayer = SceneDialogs::addDialogLayer(this, SceneDialogs::DialogEntry::Pops);
+    failedLayer = SceneDialogs::addDialogLayer(this, SceneDialogs::DialogEntry::Pops);
+    rateMeLayer = SceneDialogs::addDialogLayer(this, SceneDialogs::DialogEntry::Appears);
 
     initPauseLayer();
     initLevelClearedLayer();
@@ -146,17 +125,9 @@ bool AdventureScene::init() {
     addChild(gameLayer, 1);
     schedule(schedule_selector(AdventureScene::step), 0.2f);
 
-    Sprite* pauseNormal = Sprite::createWithSpriteFrameName("pause_normal.png");
-    Sprite* pauseSelected = Sprite::createWithSpriteFrameName("pause_selected.png");
-    if (!pauseNormal || !pauseSelected) return false;
-    MenuItemSprite* pauseItem =
-        MenuItemSprite::create(pauseNormal, pauseSelected, [this](Ref* sender) { menuPauseCallback(sender); });
-    pauseItem->setName("Pause");
-    pauseItem->setPosition(float(Layout::WIDTH) - pauseItem->getContentSize().width / 2 - 5, float(Layout::DOUBLE_Y));
-    Menu* pauseMenu = Menu::createWithItems({pauseItem});
-    pauseMenu->setName("PauseMenu");
-    pauseMenu->setPosition(0, 0);
-    addChild(pauseMenu, 8);
+    MenuItemSprite* pauseItem = SceneDialogs::pauseButton([this](Ref* sender) { menuPauseCallback(sender); }, 5);
+    if (!pauseItem) return false;
+    SceneDialogs::addPauseMenu(this, {pauseItem});
 
     EventListenerKeyboard* keys = EventListenerKeyboard::create();
     keys->onKeyReleased = [this](KeyCode code, Event*) { onKeyReleased(int(code)); };

@@ -130,24 +130,10 @@ bool ArcadeScene::init() {
 
     GameConfig::setPlayLevelTimes(GameConfig::getPlayLevelTimes() + 1);
 
-    maskLayer = LayerColor::create(Color4B(0, 0, 0, 100));
-    addChild(maskLayer, 11);
-    maskLayer->setPosition(0, 0);
-    maskLayer->setVisible(false);
-
-    pauseLayer = Layer::create();
-    pauseLayer->setPosition(0, float(-Layout::HALF_HEIGHT));
-    pauseLayer->setVisible(false);
-    addChild(pauseLayer, 12);
-    levelUpLayer = Layer::create();
-    levelUpLayer->setPosition(0, 0);
-    levelUpLayer->setVisible(false);
-    addChild(levelUpLayer, 12);
-    failedLayer = Layer::create();
-    failedLayer->setScale(0.2f);
-    failedLayer->setPosition(0, 0);
-    failedLayer->setVisible(false);
-    addChild(failedLayer, 12);
+    maskLayer = SceneDialogs::addMask(this, 100);
+    pauseLayer = SceneDialogs::addDialogLayer(this, SceneDialogs::DialogEntry::Slides);
+    levelUpLayer = SceneDialogs::addDialogLayer(this, SceneDialogs::DialogEntry::Appears);
+    failedLayer = SceneDialogs::addDialogLayer(this, SceneDialogs::DialogEntry::Pops);
 
     initPauseLayer();
     initLevelFailedLayer();
@@ -156,21 +142,13 @@ bool ArcadeScene::init() {
     addChild(gameLayer, 1);
     schedule(schedule_selector(ArcadeScene::step), 0.2f);
 
-    Sprite* pauseNormal = Sprite::createWithSpriteFrameName("pause_normal.png");
-    Sprite* pauseSelected = Sprite::createWithSpriteFrameName("pause_selected.png");
-    if (!pauseNormal || !pauseSelected) return false;
-    MenuItemSprite* pauseItem =
-        MenuItemSprite::create(pauseNormal, pauseSelected, [this](Ref* sender) { menuPauseCallback(sender); });
-    pauseItem->setName("Pause");
-    pauseItem->setPosition(float(Layout::WIDTH) - pauseItem->getContentSize().width / 2, float(Layout::DOUBLE_Y));
+    MenuItemSprite* pauseItem = SceneDialogs::pauseButton([this](Ref* sender) { menuPauseCallback(sender); }, 0);
+    if (!pauseItem) return false;
     m_doubleItem = button("Double", m_isDoubleSpeed ? "x2_normal.png" : "x2_disable.png", "x2_selected.png",
                           [this](Ref* s) { menuDoubleCallback(s); });
     m_doubleItem->setPosition(m_doubleItem->getContentSize().width / 2, float(Layout::DOUBLE_Y));
     m_doubleItem->setVisible(true);
-    Menu* pauseMenu = Menu::createWithItems({pauseItem, m_doubleItem});
-    pauseMenu->setName("PauseMenu");
-    pauseMenu->setPosition(0, 0);
-    addChild(pauseMenu, 8);
+    SceneDialogs::addPauseMenu(this, {pauseItem, m_doubleItem});
 
     EventListenerKeyboard* keys = EventListenerKeyboard::create();
     keys->onKeyReleased = [this](KeyCode code, Event*) { onKeyReleased(int(code)); };

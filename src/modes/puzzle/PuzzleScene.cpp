@@ -105,33 +105,12 @@ bool PuzzleScene::init() {
 
     GameConfig::setPlayLevelTimes(GameConfig::getPlayLevelTimes() + 1);
 
-    m_dimLayer = LayerColor::create(Color4B(0, 0, 0, 100));
-    addChild(m_dimLayer, 11);
-    m_dimLayer->setPosition(0, 0);
-    m_dimLayer->setVisible(false);
-    m_darkDimLayer = LayerColor::create(Color4B(0, 0, 0, 220));
-    addChild(m_darkDimLayer, 11);
-    m_darkDimLayer->setPosition(0, 0);
-    m_darkDimLayer->setVisible(false);
-
-    m_pauseLayer = Layer::create();
-    m_pauseLayer->setPosition(0, float(-Layout::HALF_HEIGHT));
-    m_pauseLayer->setVisible(false);
-    addChild(m_pauseLayer, 12);
-    m_clearedLayer = Layer::create();
-    m_clearedLayer->setScale(0.2f);
-    m_clearedLayer->setPosition(0, 0);
-    m_clearedLayer->setVisible(false);
-    addChild(m_clearedLayer, 12);
-    m_failedLayer = Layer::create();
-    m_failedLayer->setScale(0.2f);
-    m_failedLayer->setPosition(0, 0);
-    m_failedLayer->setVisible(false);
-    addChild(m_failedLayer, 12);
-    m_rateMeLayer = Layer::create();
-    m_rateMeLayer->setPosition(0, 0);
-    m_rateMeLayer->setVisible(false);
-    addChild(m_rateMeLayer, 12);
+    m_dimLayer = SceneDialogs::addMask(this, 100);
+    m_darkDimLayer = SceneDialogs::addMask(this, 220);
+    m_pauseLayer = SceneDialogs::addDialogLayer(this, SceneDialogs::DialogEntry::Slides);
+    m_clearedLayer = SceneDialogs::addDialogLayer(this, SceneDialogs::DialogEntry::Pops);
+    m_failedLayer = SceneDialogs::addDialogLayer(this, SceneDialogs::DialogEntry::Pops);
+    m_rateMeLayer = SceneDialogs::addDialogLayer(this, SceneDialogs::DialogEntry::Appears);
 
     initPauseLayer();
     initLevelClearedLayer();
@@ -142,17 +121,9 @@ bool PuzzleScene::init() {
     addChild(m_gameLayer, 1);
     schedule(schedule_selector(PuzzleScene::step), 0.2f);
 
-    Sprite* pauseNormal = Sprite::createWithSpriteFrameName("pause_normal.png");
-    Sprite* pauseSelected = Sprite::createWithSpriteFrameName("pause_selected.png");
-    if (!pauseNormal || !pauseSelected) return false;
-    MenuItemSprite* pauseItem =
-        MenuItemSprite::create(pauseNormal, pauseSelected, [this](Ref* sender) { menuPauseCallback(sender); });
-    pauseItem->setName("Pause");
-    pauseItem->setPosition(float(Layout::WIDTH) - pauseItem->getContentSize().width / 2 - 5, float(Layout::DOUBLE_Y));
-    Menu* pauseMenu = Menu::createWithItems({pauseItem});
-    pauseMenu->setName("PauseMenu");
-    pauseMenu->setPosition(0, 0);
-    addChild(pauseMenu, 8);
+    MenuItemSprite* pauseItem = SceneDialogs::pauseButton([this](Ref* sender) { menuPauseCallback(sender); }, 5);
+    if (!pauseItem) return false;
+    SceneDialogs::addPauseMenu(this, {pauseItem});
 
     EventListenerKeyboard* keys = EventListenerKeyboard::create();
     keys->onKeyReleased = [this](KeyCode code, Event*) { onKeyReleased(int(code)); };
