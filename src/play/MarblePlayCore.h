@@ -8,6 +8,10 @@
 // Track positions are indices into the track's points (about 1.92 units
 // apart); two touching balls are `ballRadius` (24) indices apart. Chain index
 // 0 is the tail, nearest the track start; the last ball is the head.
+//
+// One file per concern: MarblePlayCore.cpp (set-up, frame step), ChainMotion,
+// GapClosing, Shooting, Insertion, Clearing, Skills, Stars, GameEnd and
+// TrackDrawing; MarbleCoreShared.h holds what they share.
 #include <array>
 #include <ctime>
 #include <map>

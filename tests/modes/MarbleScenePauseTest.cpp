@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../app/AppHarness.h"
+#include "support/SceneSupport.h"
 #include "app/MenuScene.h"
 #include "modes/adventure/AdventureScene.h"
 #include "modes/arcade/ArcadeScene.h"
@@ -76,12 +76,7 @@ protected:
         }
         return nullptr;
     }
-    static Node* item(Layer* layer, const std::string& name) {
-        for (Node* child : layer->getChildren()) {
-            if (dynamic_cast<Menu*>(child) && child->getChildByName(name)) return child->getChildByName(name);
-        }
-        return nullptr;
-    }
+    static Node* item(Layer* layer, const std::string& name) { return scene_support::menuItem(layer, name); }
     static std::vector<int> indices(MarblePlayCore* core) {
         std::vector<int> out;
         for (Ball* b : *core->chain("path1")) out.push_back(b->pathPosition);

@@ -1,76 +1,22 @@
 #pragma once
-// A play layer on a small fixture level, run by the real Director frame by
-// frame: design-size layout, the play fixtures before the generated assets,
-// the game sheets loaded, a private writable folder, a controllable wall
-// clock and a fixed random seed.
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <ctime>
-#include <filesystem>
-#include <string>
-#include <utility>
-#include <vector>
-
-#include "base/Clock.h"
-#include "base/Director.h"
-#include "base/Log.h"
-#include "base/Ref.h"
+// An Adventure play layer on a small fixture level, run by the real Director
+// frame by frame in the play field's surroundings (support/SceneSupport.h).
 #include "model/LevelFactory.h"
-#include "nodes/Scene.h"
-#include "platform/AudioEngine.h"
-#include "platform/FileUtils.h"
-#include "platform/UserDefault.h"
 #include "play/AdventureGameLayer.h"
-#include "services/AssetsHelper.h"
-#include "services/Layout.h"
-#include "sprites/SpriteBatchNode.h"
-#include "sprites/SpriteFrameCache.h"
-#include "sprites/TextureCache.h"
+#include "support/SceneSupport.h"
 
-struct BallSpec {
-    int index;
-    int type;
-    int skill = 0;
-};
+using scene_support::BallSpec;
 
-class PlayTest : public ::testing::Test {
+class PlayTest : public scene_support::PlayFieldTest {
 protected:
-    void SetUp() override {
-        Layout::init(640, 1136);
-        std::string pattern = (std::filesystem::temp_directory_path() / "vexo-play-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_tmp = pattern;
-        fennel2d::FileUtils::getInstance()->setSearchPaths({std::string(VEXO_FIXTURES) + "/play", VEXO_ASSETS});
-        fennel2d::FileUtils::getInstance()->setWritablePath(m_tmp + "/");
-        fennel2d::UserDefault::destroyInstance();
-        fennel2d::AudioEngine::setInstance(nullptr);
-        fennel2d::setLogToStderr(false);
-        AssetsHelper::init();
-        AssetsHelper::loadGameScene();
-        fennel2d::setWallTimeSource([this] { return m_now; });
-        std::srand(7);
-    }
-
-    void TearDown() override {
-        fennel2d::Director::destroyInstance();
-        if (m_level) m_level->release();
-        m_level = nullptr;
-        fennel2d::AutoreleasePool::getInstance()->clear();
-        fennel2d::setWallTimeSource(nullptr);
-        fennel2d::UserDefault::destroyInstance();
-        std::error_code ec;
-        std::filesystem::remove_all(m_tmp, ec);
-    }
+    PlayTest() : PlayFieldTest("vexo-play") {}
 
     // Builds the layer for a fixture level and runs it in a scene.
     AdventureGameLayer* start(int levelNumber) {
         m_level = LevelFactory::createLevel(MODE_ADVENTURE, levelNumber);
         m_level->retain();
         layer = AdventureGameLayer::create(m_level);
-        auto* scene = fennel2d::Scene::create();
-        scene->addChild(layer, 1);
-        fennel2d::Director::getInstance()->runWithScene(scene);
+        fennel2d::Director::getInstance()->runWithScene(scene_support::sceneWith(layer));
         return layer;
     }
 
@@ -82,56 +28,14 @@ protected:
         return layer;
     }
 
-    void frames(int n) { fennel2d::Director::getInstance()->runFrames(n); }
-
-    template <typename F>
-    int framesUntil(F done, int limit = 2000) {
-        int n = 0;
-        while (!done() && n < limit) {
-            frames(1);
-            ++n;
-        }
-        return n;
-    }
-
-    // Replaces a chain with balls at the given track indices (tail first).
     void setChain(const std::string& name, const std::vector<BallSpec>& balls) {
-        BallArray* c = layer->chain(name);
-        ASSERT_NE(c, nullptr);
-        for (Ball* b : c->items()) b->removeFromParentAndCleanup(true);
-        c->clear();
-        Path* track = layer->path(name);
-        for (const BallSpec& s : balls) {
-            Ball* b = s.skill ? Ball::randomSkillBall(static_cast<BubbleSkills>(s.skill), static_cast<BubbleTypes>(s.type), 0, 0)
-                              : Ball::randomBall(static_cast<BubbleTypes>(s.type), 0, 0);
-            b->setPathPosition(track->get(s.index)->position, s.index);
-            layer->ballBatchNode->addChild(b, 21);
-            c->pushBack(b);
-        }
+        scene_support::setChain(layer, name, balls, 21);
     }
-
-    std::vector<int> indices(const std::string& name) const {
-        std::vector<int> out;
-        for (Ball* b : *layer->chain(name)) out.push_back(b->pathPosition);
-        return out;
-    }
-    std::vector<int> types(const std::string& name) const {
-        std::vector<int> out;
-        for (Ball* b : *layer->chain(name)) out.push_back(b->type);
-        return out;
-    }
-
-    // A flying ball at a point, aimed along `radian`.
+    std::vector<int> indices(const std::string& name) const { return scene_support::chainIndices(layer, name); }
+    std::vector<int> types(const std::string& name) const { return scene_support::chainTypes(layer, name); }
     Ball* flyingBall(int type, const fennel2d::Vec2& at, float radian) {
-        Ball* b = Ball::randomBall(static_cast<BubbleTypes>(type), at.x, at.y);
-        b->setRadian(radian);
-        layer->ballBatchNode->addChild(b, 21);
-        return b;
+        return scene_support::flyingBall(layer, type, at, radian);
     }
 
-    std::string m_tmp;
-    Level* m_level = nullptr;
     AdventureGameLayer* layer = nullptr;
-    std::time_t m_now = 1000000;
-    fennel2d::LogCapture m_log;
 };

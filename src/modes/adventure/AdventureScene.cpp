@@ -14,6 +14,7 @@
 #include "labels/Label.h"
 #include "model/Level.h"
 #include "model/LevelFactory.h"
+#include "modes/DialogLayers.h"
 #include "modes/SceneDialogs.h"
 #include "modes/adventure/AdventureGameLayerPlay.h"
 #include "particles/ParticleSystem.h"
@@ -108,33 +109,12 @@ bool AdventureScene::init() {
 
     GameConfig::setPlayLevelTimes(GameConfig::getPlayLevelTimes() + 1);
 
-    maskLayer = LayerColor::create(Color4B(0, 0, 0, 100));
-    addChild(maskLayer, 11);
-    maskLayer->setPosition(0, 0);
-    maskLayer->setVisible(false);
-    rateMaskLayer = LayerColor::create(Color4B(0, 0, 0, 220));
-    addChild(rateMaskLayer, 11);
-    rateMaskLayer->setPosition(0, 0);
-    rateMaskLayer->setVisible(false);
-
-    pauseLayer = Layer::create();
-    pauseLayer->setPosition(0, float(-Layout::HALF_HEIGHT));
-    pauseLayer->setVisible(false);
-    addChild(pauseLayer, 12);
-    clearedLayer = Layer::create();
-    clearedLayer->setScale(0.2f);
-    clearedLayer->setPosition(0, 0);
-    clearedLayer->setVisible(false);
-    addChild(clearedLayer, 12);
-    failedLayer = Layer::create();
-    failedLayer->setScale(0.2f);
-    failedLayer->setPosition(0, 0);
-    failedLayer->setVisible(false);
-    addChild(failedLayer, 12);
-    rateMeLayer = Layer::create();
-    rateMeLayer->setPosition(0, 0);
-    rateMeLayer->setVisible(false);
-    addChild(rateMeLayer, 12);
+    maskLayer = SceneDialogs::addMask(this, 100);
+    rateMaskLayer = SceneDialogs::addMask(this, 220);
+    pauseLayer = SceneDialogs::addDialogLayer(this, SceneDialogs::DialogEntry::Slides);
+    clearedLayer = SceneDialogs::addDialogLayer(this, SceneDialogs::DialogEntry::Pops);
+    failedLayer = SceneDialogs::addDialogLayer(this, SceneDialogs::DialogEntry::Pops);
+    rateMeLayer = SceneDialogs::addDialogLayer(this, SceneDialogs::DialogEntry::Appears);
 
     initPauseLayer();
     initLevelClearedLayer();
@@ -145,17 +125,9 @@ bool AdventureScene::init() {
     addChild(gameLayer, 1);
     schedule(schedule_selector(AdventureScene::step), 0.2f);
 
-    Sprite* pauseNormal = Sprite::createWithSpriteFrameName("pause_normal.png");
-    Sprite* pauseSelected = Sprite::createWithSpriteFrameName("pause_selected.png");
-    if (!pauseNormal || !pauseSelected) return false;
-    MenuItemSprite* pauseItem =
-        MenuItemSprite::create(pauseNormal, pauseSelected, [this](Ref* sender) { menuPauseCallback(sender); });
-    pauseItem->setName("Pause");
-    pauseItem->setPosition(float(Layout::WIDTH) - pauseItem->getContentSize().width / 2 - 5, float(Layout::DOUBLE_Y));
-    Menu* pauseMenu = Menu::createWithItems({pauseItem});
-    pauseMenu->setName("PauseMenu");
-    pauseMenu->setPosition(0, 0);
-    addChild(pauseMenu, 8);
+    MenuItemSprite* pauseItem = SceneDialogs::pauseButton([this](Ref* sender) { menuPauseCallback(sender); }, 5);
+    if (!pauseItem) return false;
+    SceneDialogs::addPauseMenu(this, {pauseItem});
 
     EventListenerKeyboard* keys = EventListenerKeyboard::create();
     keys->onKeyReleased = [this](KeyCode code, Event*) { onKeyReleased(int(code)); };
@@ -179,62 +151,20 @@ bool AdventureScene::init() {
 }
 
 void AdventureScene::initPauseLayer() {
-    const int W = Layout::LAYER_PAUSE_WORD_GAP;
     const int id = level->getId();
-
-    Sprite* background = frameSprite("level_layer_bg.png");
-    background->setPosition(float(Layout::LEVEL_LAYER_BG_X), float(Layout::LEVEL_LAYER_BG_Y));
-    pauseLayer->addChild(background, 0);
-
-    Label* levelLabel = fontLabel(AssetsHelper::getPauseFont(), levelLabelText(id));
-    levelLabel->setName("LevelLabel");
-    levelLabel->setScale(Layout::FONT_PAUSE_SCALE);
-    LayoutUtils::inCentreTop(background, levelLabel, Layout::PAUSE_PUZZLE_LEVEL_GAP, 0);
-    pauseLayer->addChild(levelLabel, 2);
-    log("[AdventureScene] level label:%s", levelLabel->getString().c_str());
-
-    Label* caption = fontLabel(AssetsHelper::getPauseFont(), TextFactory::sharedInstance()->get("high_score"));
-    caption->setName("BestCaption");
-    caption->setScale(0.8f);
-    LayoutUtils::onCentreBottom(levelLabel, caption, int(-1.2 * W), -(W / 2));
-    pauseLayer->addChild(caption, 2);
-
-    const unsigned int best = AchivementManager::sharedAchivementManager()->getScore(MODE_ADVENTURE, id);
-    Label* value = fontLabel(AssetsHelper::getPauseFont(), std::to_string(best));
-    value->setName("BestValue");
-    value->setScale(0.8f);
-    LayoutUtils::outCentreRight(caption, value, -10, 0);
-    pauseLayer->addChild(value, 2);
-    if (best == 0) {
-        // Never cleared: the label alone, a little lower.
-        LayoutUtils::inCentreTop(background, levelLabel, Layout::PAUSE_PUZZLE_LEVEL_GAP + 23, 0);
-        caption->setVisible(false);
-        value->setString("");
-    }
-
-    MenuItemSprite* replay = button("Replay", "replay_normal.png", "replay_selected.png",
-                                    [this](Ref* s) { menuReplayCallback(s); });
-    replay->setPosition(float(Layout::HALF_WIDTH), float(Layout::HALF_HEIGHT + 20));
-    MenuItemSprite* home =
-        button("Home", "home_normal.png", "home_selected.png", [this](Ref* s) { menuHomeCallback(s); });
-    LayoutUtils::outCentreLeft(replay, home, W + 20, 0);
-    MenuItemSprite* resume =
-        button("Resume", "play_normal.png", "play_selected.png", [this](Ref* s) { menuPlayCallback(s); });
-    LayoutUtils::outCentreRight(replay, resume, W + 20, 0);
-    MenuItemSprite* sound = button("Sound", Config::isSoundOn() ? "sound_normal.png" : "sound_disable.png",
-                                   "sound_selected.png", [this](Ref* s) { menuSoundCallback(s); });
-    LayoutUtils::outCentreBottom(home, sound, W + 15, 0);
-    MenuItemSprite* select = button("SelectLevel", "select_level_normal.png", "select_level_selected.png",
-                                    [this](Ref* s) { menuSelectLevelCallback(s); });
-    LayoutUtils::outCentreRight(sound, select, W + 20, 0);
-    MenuItemSprite* music = button("Music", Config::isMusicOn() ? "music_normal.png" : "music_disable.png",
-                                   "music_selected.png", [this](Ref* s) { menuMusicCallback(s); });
-    LayoutUtils::outCentreRight(select, music, W + 15, 0);
-
-    Menu* menu = Menu::createWithItems({replay, home, resume, sound, select, music});
-    menu->setName("Menu");
-    menu->setPosition(0, 0);
-    pauseLayer->addChild(menu, 2);
+    SceneDialogs::PauseRecord record;
+    record.logName = "[AdventureScene]";
+    record.levelLabel = [id]() {
+        Label* label = fontLabel(AssetsHelper::getPauseFont(), levelLabelText(id));
+        label->setName("LevelLabel");
+        label->setScale(Layout::FONT_PAUSE_SCALE);
+        return label;
+    };
+    record.best = AchivementManager::sharedAchivementManager()->getScore(MODE_ADVENTURE, id);
+    record.lowerLoneLabel = true;
+    record.backgroundLast = false;
+    const SceneDialogs::LevelPauseButtons b = SceneDialogs::levelPauseButtons(SceneDialogs::dialogActions(this));
+    SceneDialogs::buildPauseLayer(pauseLayer, record, {b.replay, b.home, b.resume, b.sound, b.selectLevel, b.music});
 }
 
 Label* AdventureScene::createWordLabel(const std::string& text) {
@@ -249,140 +179,34 @@ Label* AdventureScene::createLevelLabel() {
 }
 
 void AdventureScene::initLevelClearedLayer() {
-    const int id = level->getId();
-
-    Sprite* background = frameSprite("level_layer_bg.png");
-    background->setPosition(float(Layout::LEVEL_LAYER_BG_X), float(Layout::LEVEL_LAYER_BG_Y));
-    clearedLayer->addChild(background, 0);
-
-    Sprite* marker = frameSprite("new_highscore.png");
-    marker->setVisible(false);
-    LayoutUtils::onCentreTop(background, marker, 0, -5);
-    clearedLayer->addChild(marker, 3, int(TAG_NEW_HIGHSCORE));
-
-    Sprite* title = frameSprite("level_cleared.png");
-    LayoutUtils::inCentreTop(background, title, Layout::LEVEL_LAYER_TOP_GAP, 0);
-    clearedLayer->addChild(title, 1);
-
-    Sprite* middle = frameSprite("large_star_black.png");
-    middle->setPosition(float(Layout::LEVEL_CLEARD_MID_STAR_X), float(Layout::LEVEL_CLEARD_MID_STAR_Y - 40));
-    clearedLayer->addChild(middle, 2, TAG_STAR_SLOT + 2);
-    Sprite* left = frameSprite("large_star_black.png");
-    LayoutUtils::outCentreLeft(middle, left, Layout::LEVEL_CLEARD_STAR_GAP, 0);
-    clearedLayer->addChild(left, 2, TAG_STAR_SLOT + 1);
-    Sprite* right = frameSprite("large_star_black.png");
-    LayoutUtils::outCentreRight(middle, right, Layout::LEVEL_CLEARD_STAR_GAP, 0);
-    clearedLayer->addChild(right, 2, TAG_STAR_SLOT + 3);
-
-    Label* levelLabel = createLevelLabel();
-    LayoutUtils::outCentreTop(middle, levelLabel, 4, 0);
-    clearedLayer->addChild(levelLabel, 2);
-
-    historyWordLabel = createWordLabel("history_high_score");
-    LayoutUtils::outCentreBottom(left, historyWordLabel, 4, 45);
-    clearedLayer->addChild(historyWordLabel, 2);
-    historyScoreLabel = fontLabel(AssetsHelper::FONT_TOP_SCORE, "");
-    LayoutUtils::outCentreRight(historyWordLabel, historyScoreLabel, 52, 0);
-    SceneDialogs::growRight(historyScoreLabel);
-    clearedLayer->addChild(historyScoreLabel, 2);
-
-    Label* totalWord = createWordLabel("final_score_name");
-    LayoutUtils::outCentreBottom(historyWordLabel, totalWord, 4, 12);
-    clearedLayer->addChild(totalWord, 2);
-    finalScoreLabel = fontLabel(AssetsHelper::FONT_TOP_SCORE, "0");
-    LayoutUtils::outCentreRight(totalWord, finalScoreLabel, 40, 0);
-    SceneDialogs::growRight(finalScoreLabel);
-    clearedLayer->addChild(finalScoreLabel, 2);
-
-    Label* rewardWord = createWordLabel("level_reward");
-    LayoutUtils::outCentreBottom(totalWord, rewardWord, 4, 0);
-    clearedLayer->addChild(rewardWord, 2);
-    rewardLabel = fontLabel(AssetsHelper::FONT_TOP_SCORE, "0");
-    LayoutUtils::outCentreRight(rewardWord, rewardLabel, 40, 0);
-    SceneDialogs::growRight(rewardLabel);
-    clearedLayer->addChild(rewardLabel, 2);
-
-    std::vector<MenuItem*> items;
-    MenuItemSprite* select = button("SelectLevel", "select_level_normal.png", "select_level_selected.png",
-                                    [this](Ref* s) { menuSelectLevelCallback(s); });
-    LayoutUtils::inLeftBottom(background, select, Layout::LEVEL_LAYER_LEFT_GAP - 25, Layout::LEVEL_LAYER_BOTTOM_GAP - 25);
-    items.push_back(select);
-    MenuItemSprite* replay = button("Replay", "replay_normal.png", "replay_selected.png",
-                                    [this](Ref* s) { menuReplayCallback(s); });
-    LayoutUtils::inCentreBottom(background, replay, Layout::LEVEL_LAYER_BOTTOM_GAP - 25, 0);
-    items.push_back(replay);
-    // Next only within the season: the next season opens by its stars.
-    if (Season::getSeasonId(id + 1) == Season::getSeasonId(id)) {
-        MenuItemSprite* next = button("NextLevel", "next_level_normal.png", "next_level_selected.png",
-                                      [this](Ref* s) { menuNextLevelCallback(s); });
-        LayoutUtils::inRightBottom(background, next, Layout::LEVEL_LAYER_RIGHT_GAP - 25,
-                                   Layout::LEVEL_LAYER_BOTTOM_GAP - 25);
-        items.push_back(next);
-    }
-    Menu* menu = Menu::createWithItems(items);
-    menu->setName("Menu");
-    menu->setPosition(0, 0);
-    clearedLayer->addChild(menu, 0);
+    SceneDialogs::ClearedRecord record;
+    record.levelId = level->getId();
+    record.newHighScoreTag = int(TAG_NEW_HIGHSCORE);
+    record.levelLabel = [this]() { return createLevelLabel(); };
+    record.wordLabel = [this](const char* key) { return createWordLabel(key); };
+    record.thirdCaption = "level_reward";
+    record.sideButtonInset = 25;
+    const SceneDialogs::ClearedLabels labels =
+        SceneDialogs::buildClearedLayer(clearedLayer, record, SceneDialogs::dialogActions(this));
+    historyWordLabel = labels.historyCaption;
+    historyScoreLabel = labels.historyScore;
+    finalScoreLabel = labels.totalScore;
+    rewardLabel = labels.thirdValue;
 }
 
 void AdventureScene::initLevelFailedLayer() {
     const int id = level->getId();
-
-    Sprite* background = frameSprite("level_layer_bg.png");
-    background->setPosition(float(Layout::LEVEL_LAYER_BG_X), float(Layout::LEVEL_LAYER_BG_Y));
-    failedLayer->addChild(background, 0);
-
-    Sprite* title = frameSprite("level_failed.png");
-    LayoutUtils::inCentreTop(background, title, Layout::LEVEL_LAYER_TOP_GAP, 0);
-
-    Label* levelLabel = createLevelLabel();
-    LayoutUtils::outCentreBottom(title, levelLabel, 75, 0);
-    failedLayer->addChild(levelLabel, 0);
-    Label* scoreWord = createWordLabel("final_score_name_fail");
-    LayoutUtils::outCentreBottom(levelLabel, scoreWord, 15, 0);
-    failedLayer->addChild(scoreWord, 0);
-    failedScoreLabel = fontLabel(AssetsHelper::FONT_TOP_SCORE, "0");
-    LayoutUtils::outCentreBottom(scoreWord, failedScoreLabel, 15, 0);
-    failedLayer->addChild(failedScoreLabel, 0);
-
-    std::vector<MenuItem*> items;
-    MenuItemSprite* select = button("SelectLevel", "select_level_normal.png", "select_level_selected.png",
-                                    [this](Ref* s) { menuSelectLevelCallback(s); });
-    LayoutUtils::inLeftBottom(background, select, Layout::LEVEL_LAYER_LEFT_GAP - 20, Layout::LEVEL_LAYER_BOTTOM_GAP);
-    items.push_back(select);
-    MenuItemSprite* replay = button("Replay", "replay_normal.png", "replay_selected.png",
-                                    [this](Ref* s) { menuReplayCallback(s); });
-    LayoutUtils::inCentreBottom(background, replay, Layout::LEVEL_LAYER_BOTTOM_GAP, 0);
-    items.push_back(replay);
+    SceneDialogs::FailedRecord record;
+    record.levelLabel = [this]() { return createLevelLabel(); };
+    record.wordLabel = [this](const char* key) { return createWordLabel(key); };
+    record.captionBeforeLevelLabel = false;
     // Only a level that was already open before this game.
-    if (id < LAST_LEVEL && GameConfig::isUnlockAdventureLevel(id + 1)) {
-        MenuItemSprite* next = button("NextLevel", "next_level_normal.png", "next_level_selected.png",
-                                      [this](Ref* s) { menuNextLevelCallback(s); });
-        LayoutUtils::inRightBottom(background, next, Layout::LEVEL_LAYER_RIGHT_GAP - 20, Layout::LEVEL_LAYER_BOTTOM_GAP);
-        items.push_back(next);
-    }
-    Menu* menu = Menu::createWithItems(items);
-    menu->setName("Menu");
-    menu->setPosition(0, 0);
-    failedLayer->addChild(menu, 1);
-    failedLayer->addChild(title, 1);
+    record.hasNext = id < LAST_LEVEL && GameConfig::isUnlockAdventureLevel(id + 1);
+    failedScoreLabel = SceneDialogs::buildFailedLayer(failedLayer, record, SceneDialogs::dialogActions(this));
 }
 
 void AdventureScene::initRatemeLayer() {
-    Sprite* background = frameSprite("rate_bg.png");
-    background->setPosition(float(Layout::LEVEL_LAYER_BG_X), float(Layout::LEVEL_LAYER_BG_Y));
-    rateMeLayer->addChild(background, 0);
-
-    MenuItemSprite* rate =
-        button("RateMe", "rate_me.png", "rate_me_selected.png", [this](Ref* s) { menuRatemeCallback(s); });
-    rate->setPosition(float(Layout::HALF_WIDTH + 110), float(Layout::HALF_HEIGHT - 140));
-    MenuItemSprite* noThanks =
-        button("NoThanks", "no_thanks.png", "no_thanks_selected.png", [this](Ref* s) { menuNothanksCallback(s); });
-    LayoutUtils::outCentreLeft(rate, noThanks, Layout::LAYER_PAUSE_WORD_GAP, 0);
-    Menu* menu = Menu::createWithItems({rate, noThanks});
-    menu->setName("Menu");
-    menu->setPosition(0, 0);
-    rateMeLayer->addChild(menu, 2);
+    SceneDialogs::buildRateMeLayer(rateMeLayer, SceneDialogs::dialogActions(this));
 }
 
 void AdventureScene::onEnter() {

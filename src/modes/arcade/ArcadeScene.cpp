@@ -16,6 +16,7 @@
 #include "labels/Label.h"
 #include "model/Level.h"
 #include "model/LevelFactory.h"
+#include "modes/DialogLayers.h"
 #include "modes/SceneDialogs.h"
 #include "modes/arcade/ArcadeGameLayerPlay.h"
 #include "modes/arcade/ArcadeSessionManager.h"
@@ -129,24 +130,10 @@ bool ArcadeScene::init() {
 
     GameConfig::setPlayLevelTimes(GameConfig::getPlayLevelTimes() + 1);
 
-    maskLayer = LayerColor::create(Color4B(0, 0, 0, 100));
-    addChild(maskLayer, 11);
-    maskLayer->setPosition(0, 0);
-    maskLayer->setVisible(false);
-
-    pauseLayer = Layer::create();
-    pauseLayer->setPosition(0, float(-Layout::HALF_HEIGHT));
-    pauseLayer->setVisible(false);
-    addChild(pauseLayer, 12);
-    levelUpLayer = Layer::create();
-    levelUpLayer->setPosition(0, 0);
-    levelUpLayer->setVisible(false);
-    addChild(levelUpLayer, 12);
-    failedLayer = Layer::create();
-    failedLayer->setScale(0.2f);
-    failedLayer->setPosition(0, 0);
-    failedLayer->setVisible(false);
-    addChild(failedLayer, 12);
+    maskLayer = SceneDialogs::addMask(this, 100);
+    pauseLayer = SceneDialogs::addDialogLayer(this, SceneDialogs::DialogEntry::Slides);
+    levelUpLayer = SceneDialogs::addDialogLayer(this, SceneDialogs::DialogEntry::Appears);
+    failedLayer = SceneDialogs::addDialogLayer(this, SceneDialogs::DialogEntry::Pops);
 
     initPauseLayer();
     initLevelFailedLayer();
@@ -155,21 +142,13 @@ bool ArcadeScene::init() {
     addChild(gameLayer, 1);
     schedule(schedule_selector(ArcadeScene::step), 0.2f);
 
-    Sprite* pauseNormal = Sprite::createWithSpriteFrameName("pause_normal.png");
-    Sprite* pauseSelected = Sprite::createWithSpriteFrameName("pause_selected.png");
-    if (!pauseNormal || !pauseSelected) return false;
-    MenuItemSprite* pauseItem =
-        MenuItemSprite::create(pauseNormal, pauseSelected, [this](Ref* sender) { menuPauseCallback(sender); });
-    pauseItem->setName("Pause");
-    pauseItem->setPosition(float(Layout::WIDTH) - pauseItem->getContentSize().width / 2, float(Layout::DOUBLE_Y));
+    MenuItemSprite* pauseItem = SceneDialogs::pauseButton([this](Ref* sender) { menuPauseCallback(sender); }, 0);
+    if (!pauseItem) return false;
     m_doubleItem = button("Double", m_isDoubleSpeed ? "x2_normal.png" : "x2_disable.png", "x2_selected.png",
                           [this](Ref* s) { menuDoubleCallback(s); });
     m_doubleItem->setPosition(m_doubleItem->getContentSize().width / 2, float(Layout::DOUBLE_Y));
     m_doubleItem->setVisible(true);
-    Menu* pauseMenu = Menu::createWithItems({pauseItem, m_doubleItem});
-    pauseMenu->setName("PauseMenu");
-    pauseMenu->setPosition(0, 0);
-    addChild(pauseMenu, 8);
+    SceneDialogs::addPauseMenu(this, {pauseItem, m_doubleItem});
 
     EventListenerKeyboard* keys = EventListenerKeyboard::create();
     keys->onKeyReleased = [this](KeyCode code, Event*) { onKeyReleased(int(code)); };
@@ -193,36 +172,20 @@ bool ArcadeScene::init() {
 void ArcadeScene::initPauseLayer() {
     const int W = Layout::LAYER_PAUSE_WORD_GAP;
     const int id = level->getId();
-
-    Sprite* background = frameSprite("level_layer_bg.png");
-    background->setPosition(float(Layout::LEVEL_LAYER_BG_X), float(Layout::LEVEL_LAYER_BG_Y));
-    pauseLayer->addChild(background, 0);
-
-    char levelText[100];
-    std::snprintf(levelText, sizeof levelText, "%s %d", text("level_label"), id);
-    Label* levelLabel = fontLabel(AssetsHelper::getPauseFont(), levelText);
-    levelLabel->setName("LevelLabel");
-    levelLabel->setScale(Layout::FONT_PAUSE_SCALE);
-    LayoutUtils::inCentreTop(background, levelLabel, Layout::PAUSE_PUZZLE_LEVEL_GAP, 0);
-    pauseLayer->addChild(levelLabel, 2);
-    log("[ArcadeScene] level label:%s", levelLabel->getString().c_str());
-
-    Label* caption = fontLabel(AssetsHelper::getPauseFont(), text("high_score"));
-    caption->setName("BestCaption");
-    caption->setScale(0.8f);
-    LayoutUtils::onCentreBottom(levelLabel, caption, int(-1.2 * W), -(W / 2));
-    pauseLayer->addChild(caption, 2);
+    SceneDialogs::PauseRecord record;
+    record.logName = "[ArcadeScene]";
+    record.levelLabel = [id]() {
+        char levelText[100];
+        std::snprintf(levelText, sizeof levelText, "%s %d", text("level_label"), id);
+        Label* label = fontLabel(AssetsHelper::getPauseFont(), levelText);
+        label->setName("LevelLabel");
+        label->setScale(Layout::FONT_PAUSE_SCALE);
+        return label;
+    };
     // The record store keeps no arcade levels, so there is never a best here.
-    const unsigned int best = AchivementManager::sharedAchivementManager()->getScore(MODE_ARCADE, id);
-    Label* value = fontLabel(AssetsHelper::getPauseFont(), std::to_string(best));
-    value->setName("BestValue");
-    value->setScale(0.8f);
-    LayoutUtils::outCentreRight(caption, value, -10, 0);
-    pauseLayer->addChild(value, 2);
-    if (best == 0) {
-        caption->setVisible(false);
-        value->setString("");
-    }
+    record.best = AchivementManager::sharedAchivementManager()->getScore(MODE_ARCADE, id);
+    record.lowerLoneLabel = false;
+    record.backgroundLast = false;
 
     MenuItemSprite* home =
         button("Home", "home_normal.png", "home_selected.png", [this](Ref* s) { menuHomeCallback(s); });
@@ -240,10 +203,7 @@ void ArcadeScene::initPauseLayer() {
         button("Rank", "rank_normal.png", "rank_selected.png", [this](Ref* s) { menuRankCallback(s); });
     LayoutUtils::outCentreRight(music, rank, W, 0);
 
-    Menu* menu = Menu::createWithItems({home, resume, sound, music, rank});
-    menu->setName("Menu");
-    menu->setPosition(0, 0);
-    pauseLayer->addChild(menu, 2);
+    SceneDialogs::buildPauseLayer(pauseLayer, record, {home, resume, sound, music, rank});
 }
 
 Label* ArcadeScene::createWordLabel(const std::string& words) {
@@ -274,8 +234,7 @@ void ArcadeScene::initLevelUpLayer() {
 }
 
 void ArcadeScene::initLevelFailedLayer() {
-    Sprite* background = frameSprite("level_layer_bg.png");
-    background->setPosition(float(Layout::LEVEL_LAYER_BG_X), float(Layout::LEVEL_LAYER_BG_Y));
+    Sprite* background = SceneDialogs::dialogBackground();
     failedLayer->addChild(background, 0);
 
     Sprite* title = frameSprite("game_over.png");

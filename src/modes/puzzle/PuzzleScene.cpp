@@ -12,6 +12,7 @@
 #include "labels/Label.h"
 #include "model/Level.h"
 #include "model/LevelFactory.h"
+#include "modes/DialogLayers.h"
 #include "modes/puzzle/PuzzleGameLayerPlay.h"
 #include "play/PuzzleSceneBridge.h"
 #include "play/PuzzleStatistics.h"
@@ -104,33 +105,12 @@ bool PuzzleScene::init() {
 
     GameConfig::setPlayLevelTimes(GameConfig::getPlayLevelTimes() + 1);
 
-    m_dimLayer = LayerColor::create(Color4B(0, 0, 0, 100));
-    addChild(m_dimLayer, 11);
-    m_dimLayer->setPosition(0, 0);
-    m_dimLayer->setVisible(false);
-    m_darkDimLayer = LayerColor::create(Color4B(0, 0, 0, 220));
-    addChild(m_darkDimLayer, 11);
-    m_darkDimLayer->setPosition(0, 0);
-    m_darkDimLayer->setVisible(false);
-
-    m_pauseLayer = Layer::create();
-    m_pauseLayer->setPosition(0, float(-Layout::HALF_HEIGHT));
-    m_pauseLayer->setVisible(false);
-    addChild(m_pauseLayer, 12);
-    m_clearedLayer = Layer::create();
-    m_clearedLayer->setScale(0.2f);
-    m_clearedLayer->setPosition(0, 0);
-    m_clearedLayer->setVisible(false);
-    addChild(m_clearedLayer, 12);
-    m_failedLayer = Layer::create();
-    m_failedLayer->setScale(0.2f);
-    m_failedLayer->setPosition(0, 0);
-    m_failedLayer->setVisible(false);
-    addChild(m_failedLayer, 12);
-    m_rateMeLayer = Layer::create();
-    m_rateMeLayer->setPosition(0, 0);
-    m_rateMeLayer->setVisible(false);
-    addChild(m_rateMeLayer, 12);
+    m_dimLayer = SceneDialogs::addMask(this, 100);
+    m_darkDimLayer = SceneDialogs::addMask(this, 220);
+    m_pauseLayer = SceneDialogs::addDialogLayer(this, SceneDialogs::DialogEntry::Slides);
+    m_clearedLayer = SceneDialogs::addDialogLayer(this, SceneDialogs::DialogEntry::Pops);
+    m_failedLayer = SceneDialogs::addDialogLayer(this, SceneDialogs::DialogEntry::Pops);
+    m_rateMeLayer = SceneDialogs::addDialogLayer(this, SceneDialogs::DialogEntry::Appears);
 
     initPauseLayer();
     initLevelClearedLayer();
@@ -141,17 +121,9 @@ bool PuzzleScene::init() {
     addChild(m_gameLayer, 1);
     schedule(schedule_selector(PuzzleScene::step), 0.2f);
 
-    Sprite* pauseNormal = Sprite::createWithSpriteFrameName("pause_normal.png");
-    Sprite* pauseSelected = Sprite::createWithSpriteFrameName("pause_selected.png");
-    if (!pauseNormal || !pauseSelected) return false;
-    MenuItemSprite* pauseItem =
-        MenuItemSprite::create(pauseNormal, pauseSelected, [this](Ref* sender) { menuPauseCallback(sender); });
-    pauseItem->setName("Pause");
-    pauseItem->setPosition(float(Layout::WIDTH) - pauseItem->getContentSize().width / 2 - 5, float(Layout::DOUBLE_Y));
-    Menu* pauseMenu = Menu::createWithItems({pauseItem});
-    pauseMenu->setName("PauseMenu");
-    pauseMenu->setPosition(0, 0);
-    addChild(pauseMenu, 8);
+    MenuItemSprite* pauseItem = SceneDialogs::pauseButton([this](Ref* sender) { menuPauseCallback(sender); }, 5);
+    if (!pauseItem) return false;
+    SceneDialogs::addPauseMenu(this, {pauseItem});
 
     EventListenerKeyboard* keys = EventListenerKeyboard::create();
     keys->onKeyReleased = [this](KeyCode code, Event*) { onKeyReleased(int(code)); };
@@ -184,200 +156,47 @@ Label* PuzzleScene::createLevelLabel(float scale) {
 }
 
 void PuzzleScene::initPauseLayer() {
-    const int W = Layout::LAYER_PAUSE_WORD_GAP;
     const int id = m_level->getId();
-
-    Sprite* background = frameSprite("level_layer_bg.png");
-    background->setPosition(float(Layout::LEVEL_LAYER_BG_X), float(Layout::LEVEL_LAYER_BG_Y));
-
-    Label* levelLabel = createLevelLabel(1.0f);
-    LayoutUtils::inCentreTop(background, levelLabel, Layout::PAUSE_PUZZLE_LEVEL_GAP, 0);
-    levelLabel->setScale(Layout::FONT_PAUSE_SCALE);
-    m_pauseLayer->addChild(levelLabel, 2);
-    log("[PuzzleScene] level label:%s", levelLabel->getString().c_str());
-
-    Label* caption = fontLabel(AssetsHelper::getPauseFont(), TextFactory::sharedInstance()->get("high_score"));
-    caption->setName("BestCaption");
-    caption->setScale(0.8f);
-    LayoutUtils::onCentreBottom(levelLabel, caption, int(-1.2 * W), -(W / 2));
-    m_pauseLayer->addChild(caption, 2);
-
-    const unsigned int best = AchivementManager::sharedAchivementManager()->getScore(MODE_PUZZLE, id);
-    Label* value = fontLabel(AssetsHelper::getPauseFont(), std::to_string(best));
-    value->setName("BestValue");
-    value->setScale(0.8f);
-    LayoutUtils::outCentreRight(caption, value, -10, 0);
-    m_pauseLayer->addChild(value, 2);
-    if (best == 0) {
-        // Never cleared: the label alone, a little lower.
-        LayoutUtils::inCentreTop(background, levelLabel, Layout::PAUSE_PUZZLE_LEVEL_GAP + 23, 0);
-        caption->setVisible(false);
-        value->setString("");
-    }
-
-    MenuItemSprite* replay = button("Replay", "replay_normal.png", "replay_selected.png",
-                                    [this](Ref* s) { menuReplayCallback(s); });
-    replay->setPosition(float(Layout::HALF_WIDTH), float(Layout::HALF_HEIGHT + 20));
-    MenuItemSprite* home =
-        button("Home", "home_normal.png", "home_selected.png", [this](Ref* s) { menuHomeCallback(s); });
-    LayoutUtils::outCentreLeft(replay, home, W + 20, 0);
-    MenuItemSprite* resume =
-        button("Resume", "play_normal.png", "play_selected.png", [this](Ref* s) { menuPlayCallback(s); });
-    LayoutUtils::outCentreRight(replay, resume, W + 20, 0);
-    MenuItemSprite* sound = button("Sound", Config::isSoundOn() ? "sound_normal.png" : "sound_disable.png",
-                                   "sound_selected.png", [this](Ref* s) { menuSoundCallback(s); });
-    LayoutUtils::outCentreBottom(home, sound, W + 15, 0);
-    MenuItemSprite* select = button("SelectLevel", "select_level_normal.png", "select_level_selected.png",
-                                    [this](Ref* s) { menuSelectLevelCallback(s); });
-    LayoutUtils::outCentreRight(sound, select, W + 20, 0);
-    MenuItemSprite* music = button("Music", Config::isMusicOn() ? "music_normal.png" : "music_disable.png",
-                                   "music_selected.png", [this](Ref* s) { menuMusicCallback(s); });
-    LayoutUtils::outCentreRight(select, music, W + 15, 0);
-
-    Menu* menu = Menu::createWithItems({home, select, replay, sound, resume, music});
-    menu->setName("Menu");
-    menu->setPosition(0, 0);
-    m_pauseLayer->addChild(menu, 2);
-    m_pauseLayer->addChild(background, 0);
+    SceneDialogs::PauseRecord record;
+    record.logName = "[PuzzleScene]";
+    // Placed at its own size, then scaled.
+    record.levelLabel = [this]() { return createLevelLabel(1.0f); };
+    record.best = AchivementManager::sharedAchivementManager()->getScore(MODE_PUZZLE, id);
+    record.lowerLoneLabel = true;
+    record.backgroundLast = true;
+    const SceneDialogs::LevelPauseButtons b = SceneDialogs::levelPauseButtons(SceneDialogs::dialogActions(this));
+    SceneDialogs::buildPauseLayer(m_pauseLayer, record, {b.home, b.selectLevel, b.replay, b.sound, b.resume, b.music});
 }
 
 void PuzzleScene::initLevelClearedLayer() {
-    const int id = m_level->getId();
-
-    Sprite* background = frameSprite("level_layer_bg.png");
-    background->setPosition(float(Layout::LEVEL_LAYER_BG_X), float(Layout::LEVEL_LAYER_BG_Y));
-    m_clearedLayer->addChild(background, 0);
-
-    Sprite* marker = frameSprite("new_highscore.png");
-    marker->setVisible(false);
-    LayoutUtils::onCentreTop(background, marker, 0, -5);
-    m_clearedLayer->addChild(marker, 3, int(TAG_NEW_HIGHSCORE));
-
-    Sprite* title = frameSprite("level_cleared.png");
-    LayoutUtils::inCentreTop(background, title, Layout::LEVEL_LAYER_TOP_GAP, 0);
-    m_clearedLayer->addChild(title, 1);
-
-    Sprite* middle = frameSprite("large_star_black.png");
-    middle->setPosition(float(Layout::LEVEL_CLEARD_MID_STAR_X), float(Layout::LEVEL_CLEARD_MID_STAR_Y - 40));
-    m_clearedLayer->addChild(middle, 2, TAG_STAR_SLOT + 2);
-    Sprite* left = frameSprite("large_star_black.png");
-    LayoutUtils::outCentreLeft(middle, left, Layout::LEVEL_CLEARD_STAR_GAP, 0);
-    m_clearedLayer->addChild(left, 2, TAG_STAR_SLOT + 1);
-    Sprite* right = frameSprite("large_star_black.png");
-    LayoutUtils::outCentreRight(middle, right, Layout::LEVEL_CLEARD_STAR_GAP, 0);
-    m_clearedLayer->addChild(right, 2, TAG_STAR_SLOT + 3);
-
-    Label* levelLabel = createLevelLabel(1.05f);
-    LayoutUtils::outCentreTop(middle, levelLabel, 4, 0);
-    m_clearedLayer->addChild(levelLabel, 2);
-
-    TextFactory* texts = TextFactory::sharedInstance();
-    m_historyCaptionLabel = createWordLabel(texts->get("history_high_score"));
-    m_historyCaptionLabel->setVisible(true);
-    LayoutUtils::outCentreBottom(left, m_historyCaptionLabel, 4, 45);
-    m_clearedLayer->addChild(m_historyCaptionLabel, 2);
-    m_historyScoreLabel = fontLabel(AssetsHelper::FONT_TOP_SCORE, "");
-    LayoutUtils::outCentreRight(m_historyCaptionLabel, m_historyScoreLabel, 52, 0);
-    SceneDialogs::growRight(m_historyScoreLabel);
-    m_clearedLayer->addChild(m_historyScoreLabel, 2);
-
-    Label* totalCaption = createWordLabel(texts->get("final_score_name"));
-    LayoutUtils::outCentreBottom(m_historyCaptionLabel, totalCaption, 4, 12);
-    m_clearedLayer->addChild(totalCaption, 2);
-    m_totalScoreLabel = fontLabel(AssetsHelper::FONT_TOP_SCORE, "0");
-    LayoutUtils::outCentreRight(totalCaption, m_totalScoreLabel, 40, 0);
-    SceneDialogs::growRight(m_totalScoreLabel);
-    m_clearedLayer->addChild(m_totalScoreLabel, 2);
-
-    Label* timeCaption = createWordLabel(texts->get("time"));
-    LayoutUtils::outCentreBottom(totalCaption, timeCaption, 4, 0);
-    m_clearedLayer->addChild(timeCaption, 2);
-    m_timeBonusLabel = fontLabel(AssetsHelper::FONT_TOP_SCORE, "0");
-    LayoutUtils::outCentreRight(timeCaption, m_timeBonusLabel, 40, 0);
-    SceneDialogs::growRight(m_timeBonusLabel);
-    m_clearedLayer->addChild(m_timeBonusLabel, 2);
-
-    std::vector<MenuItem*> items;
-    MenuItemSprite* select = button("SelectLevel", "select_level_normal.png", "select_level_selected.png",
-                                    [this](Ref* s) { menuSelectLevelCallback(s); });
-    LayoutUtils::inLeftBottom(background, select, Layout::LEVEL_LAYER_LEFT_GAP - 15, Layout::LEVEL_LAYER_BOTTOM_GAP - 25);
-    items.push_back(select);
-    MenuItemSprite* replay = button("Replay", "replay_normal.png", "replay_selected.png",
-                                    [this](Ref* s) { menuReplayCallback(s); });
-    LayoutUtils::inCentreBottom(background, replay, Layout::LEVEL_LAYER_BOTTOM_GAP - 25, 0);
-    items.push_back(replay);
-    // Next only within the season: the next season opens by its stars.
-    if (Season::getSeasonId(id + 1) == Season::getSeasonId(id)) {
-        MenuItemSprite* next = button("NextLevel", "next_level_normal.png", "next_level_selected.png",
-                                      [this](Ref* s) { menuNextLevelCallback(s); });
-        LayoutUtils::inRightBottom(background, next, Layout::LEVEL_LAYER_RIGHT_GAP - 15,
-                                   Layout::LEVEL_LAYER_BOTTOM_GAP - 25);
-        items.push_back(next);
-    }
-    Menu* menu = Menu::createWithItems(items);
-    menu->setName("Menu");
-    menu->setPosition(0, 0);
-    m_clearedLayer->addChild(menu, 0);
+    SceneDialogs::ClearedRecord record;
+    record.levelId = m_level->getId();
+    record.newHighScoreTag = int(TAG_NEW_HIGHSCORE);
+    record.levelLabel = [this]() { return createLevelLabel(1.05f); };
+    record.wordLabel = [this](const char* key) { return createWordLabel(TextFactory::sharedInstance()->get(key)); };
+    record.thirdCaption = "time";
+    record.sideButtonInset = 15;
+    const SceneDialogs::ClearedLabels labels =
+        SceneDialogs::buildClearedLayer(m_clearedLayer, record, SceneDialogs::dialogActions(this));
+    m_historyCaptionLabel = labels.historyCaption;
+    m_historyScoreLabel = labels.historyScore;
+    m_totalScoreLabel = labels.totalScore;
+    m_timeBonusLabel = labels.thirdValue;
 }
 
 void PuzzleScene::initLevelFailedLayer() {
     const int id = m_level->getId();
-
-    Sprite* background = frameSprite("level_layer_bg.png");
-    background->setPosition(float(Layout::LEVEL_LAYER_BG_X), float(Layout::LEVEL_LAYER_BG_Y));
-    m_failedLayer->addChild(background, 0);
-
-    Sprite* title = frameSprite("level_failed.png");
-    LayoutUtils::inCentreTop(background, title, Layout::LEVEL_LAYER_TOP_GAP, 0);
-
-    Label* levelLabel = createLevelLabel(1.05f);
-    LayoutUtils::outCentreBottom(title, levelLabel, 75, 0);
-    Label* caption = createWordLabel(TextFactory::sharedInstance()->get("final_score_name_fail"));
-    LayoutUtils::outCentreBottom(levelLabel, caption, 15, 0);
-    m_failedLayer->addChild(caption, 0);
-    m_failedLayer->addChild(levelLabel, 0);
-    m_failedScoreLabel = fontLabel(AssetsHelper::FONT_TOP_SCORE, "0");
-    LayoutUtils::outCentreBottom(caption, m_failedScoreLabel, 15, 0);
-    m_failedLayer->addChild(m_failedScoreLabel, 0);
-
-    std::vector<MenuItem*> items;
-    MenuItemSprite* select = button("SelectLevel", "select_level_normal.png", "select_level_selected.png",
-                                    [this](Ref* s) { menuSelectLevelCallback(s); });
-    LayoutUtils::inLeftBottom(background, select, Layout::LEVEL_LAYER_LEFT_GAP - 20, Layout::LEVEL_LAYER_BOTTOM_GAP);
-    items.push_back(select);
-    MenuItemSprite* replay = button("Replay", "replay_normal.png", "replay_selected.png",
-                                    [this](Ref* s) { menuReplayCallback(s); });
-    LayoutUtils::inCentreBottom(background, replay, Layout::LEVEL_LAYER_BOTTOM_GAP, 0);
-    items.push_back(replay);
+    SceneDialogs::FailedRecord record;
+    record.levelLabel = [this]() { return createLevelLabel(1.05f); };
+    record.wordLabel = [this](const char* key) { return createWordLabel(TextFactory::sharedInstance()->get(key)); };
+    record.captionBeforeLevelLabel = true;
     // Only a level that was already open before this game.
-    if (id < LAST_LEVEL && GameConfig::isUnlockPuzzleLevel(id + 1)) {
-        MenuItemSprite* next = button("NextLevel", "next_level_normal.png", "next_level_selected.png",
-                                      [this](Ref* s) { menuNextLevelCallback(s); });
-        LayoutUtils::inRightBottom(background, next, Layout::LEVEL_LAYER_RIGHT_GAP - 20, Layout::LEVEL_LAYER_BOTTOM_GAP);
-        items.push_back(next);
-    }
-    Menu* menu = Menu::createWithItems(items);
-    menu->setName("Menu");
-    menu->setPosition(0, 0);
-    m_failedLayer->addChild(menu, 1);
-    m_failedLayer->addChild(title, 1);
+    record.hasNext = id < LAST_LEVEL && GameConfig::isUnlockPuzzleLevel(id + 1);
+    m_failedScoreLabel = SceneDialogs::buildFailedLayer(m_failedLayer, record, SceneDialogs::dialogActions(this));
 }
 
 void PuzzleScene::initRatemeLayer() {
-    Sprite* background = frameSprite("rate_bg.png");
-    background->setPosition(float(Layout::LEVEL_LAYER_BG_X), float(Layout::LEVEL_LAYER_BG_Y));
-    m_rateMeLayer->addChild(background, 0);
-
-    MenuItemSprite* rate =
-        button("RateMe", "rate_me.png", "rate_me_selected.png", [this](Ref* s) { menuRatemeCallback(s); });
-    rate->setPosition(float(Layout::HALF_WIDTH + 110), float(Layout::HALF_HEIGHT - 140));
-    MenuItemSprite* noThanks =
-        button("NoThanks", "no_thanks.png", "no_thanks_selected.png", [this](Ref* s) { menuNothanksCallback(s); });
-    LayoutUtils::outCentreLeft(rate, noThanks, Layout::LAYER_PAUSE_WORD_GAP, 0);
-    Menu* menu = Menu::createWithItems({rate, noThanks});
-    menu->setName("Menu");
-    menu->setPosition(0, 0);
-    m_rateMeLayer->addChild(menu, 2);
+    SceneDialogs::buildRateMeLayer(m_rateMeLayer, SceneDialogs::dialogActions(this));
 }
 
 void PuzzleScene::onEnter() {

@@ -5,20 +5,12 @@
 
 using namespace fennel2d;
 
-namespace {
-Label* findLabel(Node* parent, const std::string& text) {
-    for (Node* n : parent->getChildren())
-        if (auto* l = dynamic_cast<Label*>(n); l && l->getString() == text) return l;
-    return nullptr;
-}
-}  // namespace
-
 TEST_F(ArcadeTest, AClearScoresOnTheLevelAndTheRunWhenItsPopUpArrives) {
     GameConfig::setArcadeCurrentScore(5000);
     startStill(901);
     setChain("path1", {{50, 5}, {74, 2}, {98, 2}, {122, 2}, {146, 5}});
     EXPECT_EQ(layer->clearCheack("path1", 1, true), 3);
-    Label* popUp = findLabel(layer, "+60");
+    Label* popUp = scene_support::labelReading(layer, "+60");
     ASSERT_NE(popUp, nullptr);
     EXPECT_EQ(popUp->getLocalZOrder(), 25);
     EXPECT_EQ(layer->score, 0);
@@ -51,13 +43,13 @@ TEST_F(ArcadeTest, ClearsInARowScoreLinksFromTheSecondAndCombosFromTheFourth) {
         setChain("path1", {{30, 2}, {54, 2}, {78, 2}, {102, 5}});
         layer->clearCheack("path1", 1, true);
         if (!steps[i].link.empty()) {
-            Label* word = findLabel(layer, steps[i].link);
+            Label* word = scene_support::labelReading(layer, steps[i].link);
             ASSERT_NE(word, nullptr);
             EXPECT_EQ(word->getLocalZOrder(), 27);
             EXPECT_FLOAT_EQ(word->getScale(), 0.9f);
         }
-        if (!steps[i].combo.empty()) EXPECT_NE(findLabel(layer, steps[i].combo), nullptr);
-        if (i == 2) EXPECT_EQ(findLabel(layer, "Combo x0 +0"), nullptr);
+        if (!steps[i].combo.empty()) EXPECT_NE(scene_support::labelReading(layer, steps[i].combo), nullptr);
+        if (i == 2) EXPECT_EQ(scene_support::labelReading(layer, "Combo x0 +0"), nullptr);
         EXPECT_EQ(layer->getStatisticsData()->bestLinkCount, steps[i].bestLink);
         EXPECT_EQ(layer->getStatisticsData()->bestCombCount, steps[i].bestCombo);
         frames(1);

@@ -29,9 +29,7 @@ protected:
         m_level = LevelFactory::createLevel(MODE_PUZZLE, levelNumber);
         m_level->retain();
         game = PuzzleGameLayer::create(m_level);
-        auto* scene = fennel2d::Scene::create();
-        scene->addChild(game, 1);
-        fennel2d::Director::getInstance()->runWithScene(scene);
+        fennel2d::Director::getInstance()->runWithScene(scene_support::sceneWith(game));
         return game;
     }
 
@@ -46,26 +44,10 @@ protected:
     void runFor(float seconds) { fennel2d::Director::getInstance()->runFor(seconds); }
 
     void setPuzzleChain(const std::string& name, const std::vector<BallSpec>& balls) {
-        BallArray* c = game->chain(name);
-        ASSERT_NE(c, nullptr);
-        for (Ball* b : c->items()) b->removeFromParentAndCleanup(true);
-        c->clear();
-        Path* track = game->path(name);
-        for (const BallSpec& s : balls) {
-            Ball* b = s.skill ? Ball::randomSkillBall(static_cast<BubbleSkills>(s.skill),
-                                                      static_cast<BubbleTypes>(s.type), 0, 0)
-                              : Ball::randomBall(static_cast<BubbleTypes>(s.type), 0, 0);
-            b->setPathPosition(track->get(s.index)->position, s.index);
-            game->ballBatchNode->addChild(b, 22);
-            c->pushBack(b);
-        }
+        scene_support::setChain(game, name, balls, 22);
     }
 
-    std::vector<int> puzzleIndices(const std::string& name) const {
-        std::vector<int> out;
-        for (Ball* b : *game->chain(name)) out.push_back(b->pathPosition);
-        return out;
-    }
+    std::vector<int> puzzleIndices(const std::string& name) const { return scene_support::chainIndices(game, name); }
 
     PuzzleGameLayer* game = nullptr;
 };

@@ -1,6 +1,6 @@
 // Adventure mode in the running application with the marble play layer:
 // from the menu through the selection screens into a game and out again.
-#include "../../../app/AppHarness.h"
+#include "support/SceneSupport.h"
 #include "app/LoadingScene.h"
 #include "app/MenuScene.h"
 #include "input/EventDispatcher.h"
@@ -21,32 +21,16 @@ using namespace fennel2d;
 
 namespace {
 
-class AdventureFlow : public MenuHarness {
+class AdventureFlow : public scene_support::ModeSceneHarness<AdventureScene> {
 protected:
     void TearDown() override {
         MenuHarness::TearDown();
         AdventureSceneBridge::purge();
     }
 
-    void tapAt(const Vec2& at) {
-        EventDispatcher* events = Director::getInstance()->getEventDispatcher();
-        events->dispatchTouchBegan(0, at);
-        events->dispatchTouchEnded(0, at);
-    }
-    void key(KeyCode code) {
-        EventDispatcher* events = Director::getInstance()->getEventDispatcher();
-        events->dispatchKey(code, true);
-        events->dispatchKey(code, false);
-    }
     static AdventureGameLayer* marbles(AdventureScene* scene) {
         auto* play = scene ? dynamic_cast<AdventureGameLayerPlay*>(scene->getPlay()) : nullptr;
         return play ? play->getGameLayer() : nullptr;
-    }
-    static Node* button(Node* layer, const std::string& name) {
-        for (Node* child : layer->getChildren()) {
-            if (dynamic_cast<Menu*>(child) && child->getChildByName(name)) return child->getChildByName(name);
-        }
-        return nullptr;
     }
     // Where the head of a track's chain is.
     static int headIndex(AdventureGameLayer* game, const std::string& path) {
@@ -118,7 +102,7 @@ TEST_F(AdventureFlow, FromTheMenuToAShotAPauseAndALostGame) {
     EXPECT_EQ(scene->getFailedScoreLabel()->getString(), std::to_string(game->getScore()));
 
     // Select level: the loading screen, then the season selection.
-    tap(button(scene->getFailedLayer(), "SelectLevel"));
+    tap(item(scene->getFailedLayer(), "SelectLevel"));
     framesUntil([&] { return screen<AdventureWorldSelectScene>() != nullptr; }, 120);
     EXPECT_NE(screen<AdventureWorldSelectScene>(), nullptr);
     EXPECT_TRUE(m_log.contains("m_targetScene:8"));
@@ -145,7 +129,7 @@ TEST_F(AdventureFlow, AClearedGameStoresItsRecordAndNextPlaysTheNextLevel) {
     EXPECT_EQ(std::to_string(AchivementManager::sharedAchivementManager()->getScore(MODE_ADVENTURE, 1)), total);
     EXPECT_TRUE(GameConfig::isUnlockAdventureLevel(2));
 
-    Node* next = button(scene->getClearedLayer(), "NextLevel");
+    Node* next = item(scene->getClearedLayer(), "NextLevel");
     ASSERT_NE(next, nullptr);
     tap(next);
     framesUntil([&] { return screen<AdventureScene>() != nullptr && screen<AdventureScene>() != scene; }, 60);

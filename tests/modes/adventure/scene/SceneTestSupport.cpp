@@ -71,54 +71,6 @@ AdventureScene* AdventureSceneHarness::openScene(int levelNumber) {
     return current();
 }
 
-MenuItemSprite* AdventureSceneHarness::item(Node* layer, const std::string& name) const {
-    if (!layer) return nullptr;
-    for (Node* child : layer->getChildren()) {
-        if (!dynamic_cast<Menu*>(child)) continue;
-        if (auto* found = dynamic_cast<MenuItemSprite*>(child->getChildByName(name))) return found;
-    }
-    return nullptr;
-}
-
-void AdventureSceneHarness::tapItem(Node* layer, const std::string& name) {
-    MenuItemSprite* found = item(layer, name);
-    ASSERT_NE(found, nullptr) << name;
-    tap(found);
-}
-
-void AdventureSceneHarness::tapAt(const Vec2& at) {
-    EventDispatcher* events = Director::getInstance()->getEventDispatcher();
-    events->dispatchTouchBegan(0, at);
-    events->dispatchTouchEnded(0, at);
-}
-
-void AdventureSceneHarness::key(KeyCode code) {
-    EventDispatcher* events = Director::getInstance()->getEventDispatcher();
-    events->dispatchKey(code, true);
-    events->dispatchKey(code, false);
-}
-
-size_t AdventureSceneHarness::countAudio(const std::string& prefix) const {
-    const std::vector<std::string> calls = m_audio->calls();
-    return size_t(std::count_if(calls.begin(), calls.end(),
-                                [&](const std::string& c) { return c.rfind(prefix, 0) == 0; }));
-}
-
-size_t AdventureSceneHarness::countCalls(const std::string& call) const {
-    return size_t(std::count(m_calls.begin(), m_calls.end(), call));
-}
-
-size_t AdventureSceneHarness::countHost(const std::string& call) const {
-    return size_t(std::count(m_hostCalls.begin(), m_hostCalls.end(), call));
-}
-
-void AdventureSceneHarness::pauseByButton() {
-    Node* menu = current()->getChildByName("PauseMenu");
-    ASSERT_NE(menu, nullptr);
-    tap(menu->getChildByName("Pause"));
-    frames(14);
-}
-
 void AdventureSceneHarness::clearAndWait() {
     play()->cleared = true;
     // Poll (0.2 s) + rest bonus + pop-in (0.5 s).

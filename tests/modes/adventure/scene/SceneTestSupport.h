@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "../../../app/AppHarness.h"
 #include "base/Clock.h"
 #include "input/EventDispatcher.h"
 #include "input/Events.h"
@@ -21,6 +20,7 @@
 #include "play/AdventureSceneBridge.h"
 #include "ui/Menu.h"
 #include "ui/MenuItemSprite.h"
+#include "support/SceneSupport.h"
 
 class StandInPlay : public AdventurePlay {
 public:
@@ -68,32 +68,18 @@ private:
     AdventureFrameLayer* m_frame = nullptr;
 };
 
-class AdventureSceneHarness : public MenuHarness {
+class AdventureSceneHarness : public scene_support::ModeSceneHarness<AdventureScene> {
 protected:
     void SetUp() override;
     void TearDown() override;
 
     // The menu, then a fresh Adventure scene for `levelNumber`, entered.
     AdventureScene* openScene(int levelNumber);
-    AdventureScene* current() const { return screen<AdventureScene>(); }
     // The newest stand-in (the one of the newest scene).
     StandInPlay* play() const { return m_plays.empty() ? nullptr : m_plays.back(); }
 
-    fennel2d::MenuItemSprite* item(fennel2d::Node* layer, const std::string& name) const;
-    void tapItem(fennel2d::Node* layer, const std::string& name);
-    void tapAt(const fennel2d::Vec2& at);
-    void key(fennel2d::KeyCode code);
-    size_t countAudio(const std::string& prefix) const;
-    size_t countCalls(const std::string& call) const;
-    size_t countHost(const std::string& call) const;
-    // Seconds of play pass on the wall clock (no frames run).
-    void passSeconds(int s) { m_now += s; }
-    // Pauses through the button and lets the dialog slide in.
-    void pauseByButton();
     // Makes the stand-in win and runs until the cleared dialog's results are in.
     void clearAndWait();
 
-    std::vector<std::string> m_calls;
     std::vector<StandInPlay*> m_plays;
-    std::time_t m_now = 1700000000;
 };

@@ -1,7 +1,7 @@
 // Arcade mode in the running application with the marble play layer: from
 // the menu through the records screen into a run, out and back in, a
 // level-up, a lost life and the game over.
-#include "../../../app/AppHarness.h"
+#include "support/SceneSupport.h"
 #include "app/MenuScene.h"
 #include "input/EventDispatcher.h"
 #include "modes/arcade/ArcadeAchivementScene.h"
@@ -22,7 +22,7 @@ namespace {
 
 const int TAG_ARCADE = 1003;
 
-class ArcadeFlow : public MenuHarness {
+class ArcadeFlow : public scene_support::ModeSceneHarness<ArcadeScene> {
 protected:
     void SetUp() override {
         MenuHarness::SetUp();
@@ -34,25 +34,9 @@ protected:
         ArcadeSessionManager::purgeArcadeSessionManager();
     }
 
-    void tapAt(const Vec2& at) {
-        EventDispatcher* events = Director::getInstance()->getEventDispatcher();
-        events->dispatchTouchBegan(0, at);
-        events->dispatchTouchEnded(0, at);
-    }
-    void key(KeyCode code) {
-        EventDispatcher* events = Director::getInstance()->getEventDispatcher();
-        events->dispatchKey(code, true);
-        events->dispatchKey(code, false);
-    }
     static ArcadeGameLayer* marbles(ArcadeScene* scene) {
         auto* play = scene ? dynamic_cast<ArcadeGameLayerPlay*>(scene->getPlay()) : nullptr;
         return play ? play->getGameLayer() : nullptr;
-    }
-    static Node* button(Node* layer, const std::string& name) {
-        for (Node* child : layer->getChildren()) {
-            if (dynamic_cast<Menu*>(child) && child->getChildByName(name)) return child->getChildByName(name);
-        }
-        return nullptr;
     }
     ArcadeScene* waitForNewScene(ArcadeScene* old, int limit = 60 * 30) {
         framesUntil([&] { return screen<ArcadeScene>() != nullptr && screen<ArcadeScene>() != old; }, limit);
@@ -104,7 +88,7 @@ TEST_F(ArcadeFlow, FromTheMenuThroughARunToTheGameOver) {
     key(KeyCode::KEY_MENU);
     ASSERT_EQ(scene->getSceneState(), ArcadeScene::STATE_PAUSED);
     frames(14);
-    tap(button(scene->getPauseLayer(), "Home"));
+    tap(item(scene->getPauseLayer(), "Home"));
     EXPECT_FALSE(GameConfig::getArcadeSession().empty());
     framesUntil([&] { return screen<MenuScene>() != nullptr; }, 200);
     ASSERT_NE(screen<MenuScene>(), nullptr);
@@ -165,7 +149,7 @@ TEST_F(ArcadeFlow, FromTheMenuThroughARunToTheGameOver) {
 
     // Rank: the records screen, through the loading screen.
     m_log.clear();
-    tap(button(scene->getFailedLayer(), "Rank"));
+    tap(item(scene->getFailedLayer(), "Rank"));
     framesUntil([&] { return screen<ArcadeAchivementScene>() != nullptr; }, 200);
     EXPECT_NE(screen<ArcadeAchivementScene>(), nullptr);
     EXPECT_TRUE(m_log.contains("m_targetScene:2"));

@@ -95,55 +95,6 @@ ArcadeScene* ArcadeSceneHarness::openScene(int levelNumber) {
     return current();
 }
 
-MenuItemSprite* ArcadeSceneHarness::item(Node* layer, const std::string& name) const {
-    if (!layer) return nullptr;
-    for (Node* child : layer->getChildren()) {
-        if (!dynamic_cast<Menu*>(child)) continue;
-        if (auto* found = dynamic_cast<MenuItemSprite*>(child->getChildByName(name))) return found;
-    }
-    return nullptr;
-}
-
-void ArcadeSceneHarness::tapItem(Node* layer, const std::string& name) {
-    MenuItemSprite* found = item(layer, name);
-    ASSERT_NE(found, nullptr) << name;
-    tap(found);
-}
-
-void ArcadeSceneHarness::tapAt(const Vec2& at) {
-    EventDispatcher* events = Director::getInstance()->getEventDispatcher();
-    events->dispatchTouchBegan(0, at);
-    events->dispatchTouchEnded(0, at);
-}
-
-void ArcadeSceneHarness::key(KeyCode code) {
-    EventDispatcher* events = Director::getInstance()->getEventDispatcher();
-    events->dispatchKey(code, true);
-    events->dispatchKey(code, false);
-}
-
-size_t ArcadeSceneHarness::countAudio(const std::string& prefix) const {
-    const std::vector<std::string> calls = m_audio->calls();
-    return size_t(std::count_if(calls.begin(), calls.end(),
-                                [&](const std::string& c) { return c.rfind(prefix, 0) == 0; }));
-}
-
-size_t ArcadeSceneHarness::countCalls(const std::string& call) const {
-    return size_t(std::count(m_calls.begin(), m_calls.end(), call));
-}
-
-size_t ArcadeSceneHarness::countCallsStarting(const std::string& prefix) const {
-    return size_t(std::count_if(m_calls.begin(), m_calls.end(),
-                                [&](const std::string& c) { return c.rfind(prefix, 0) == 0; }));
-}
-
-void ArcadeSceneHarness::pauseByButton() {
-    Node* menu = current()->getChildByName("PauseMenu");
-    ASSERT_NE(menu, nullptr);
-    tap(menu->getChildByName("Pause"));
-    frames(14);
-}
-
 ArcadeScene* ArcadeSceneHarness::waitForNewScene(ArcadeScene* old, int limit) {
     framesUntil([&] { return current() != nullptr && current() != old; }, limit);
     return current() != old ? current() : nullptr;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../../../app/AppHarness.h"
+#include "support/SceneSupport.h"
 #include "input/EventDispatcher.h"
 #include "input/Events.h"
 #include "model/Level.h"
@@ -73,32 +73,18 @@ private:
     ArcadeScene* m_scene = nullptr;
 };
 
-class ArcadeSceneHarness : public MenuHarness {
+class ArcadeSceneHarness : public scene_support::ModeSceneHarness<ArcadeScene> {
 protected:
     void SetUp() override;
     void TearDown() override;
 
     // The menu, then a fresh Arcade scene for `levelNumber`, entered.
     ArcadeScene* openScene(int levelNumber);
-    ArcadeScene* current() const { return screen<ArcadeScene>(); }
     // The newest stand-in (the one of the newest scene).
     StandInArcadePlay* play() const { return m_plays.empty() ? nullptr : m_plays.back(); }
 
-    fennel2d::MenuItemSprite* item(fennel2d::Node* layer, const std::string& name) const;
-    void tapItem(fennel2d::Node* layer, const std::string& name);
-    void tapAt(const fennel2d::Vec2& at);
-    void key(fennel2d::KeyCode code);
-    size_t countAudio(const std::string& prefix) const;
-    size_t countCalls(const std::string& call) const;
-    size_t countCallsStarting(const std::string& prefix) const;
-    // Seconds of play pass on the wall clock (no frames run).
-    void passSeconds(int s) { m_now += s; }
-    // Pauses through the button and lets the dialog slide in.
-    void pauseByButton();
     // Runs until a new Arcade scene stands in place of `old`.
     ArcadeScene* waitForNewScene(ArcadeScene* old, int limit = 400);
 
-    std::vector<std::string> m_calls;
     std::vector<StandInArcadePlay*> m_plays;
-    std::time_t m_now = 1700000000;
 };

@@ -1,6 +1,6 @@
 // Puzzle mode in the running application with the real play layer: from the
 // menu into a game, through a pause, to a result and on.
-#include "../../../app/AppHarness.h"
+#include "support/SceneSupport.h"
 #include "app/LoadingScene.h"
 #include "app/MenuScene.h"
 #include "input/EventDispatcher.h"
@@ -22,32 +22,16 @@ using namespace fennel2d;
 
 namespace {
 
-class PuzzleFlow : public MenuHarness {
+class PuzzleFlow : public scene_support::ModeSceneHarness<PuzzleScene> {
 protected:
     void TearDown() override {
         MenuHarness::TearDown();
         PuzzleSceneBridge::purge();
     }
 
-    void tapAt(const Vec2& at) {
-        EventDispatcher* events = Director::getInstance()->getEventDispatcher();
-        events->dispatchTouchBegan(0, at);
-        events->dispatchTouchEnded(0, at);
-    }
-    void key(KeyCode code) {
-        EventDispatcher* events = Director::getInstance()->getEventDispatcher();
-        events->dispatchKey(code, true);
-        events->dispatchKey(code, false);
-    }
     static PuzzleGameLayer* marbles(PuzzleScene* scene) {
         auto* play = scene ? dynamic_cast<PuzzleGameLayerPlay*>(scene->getPlay()) : nullptr;
         return play ? play->getGameLayer() : nullptr;
-    }
-    static Node* button(Node* layer, const std::string& name) {
-        for (Node* child : layer->getChildren()) {
-            if (dynamic_cast<Menu*>(child) && child->getChildByName(name)) return child->getChildByName(name);
-        }
-        return nullptr;
     }
     static int headIndex(PuzzleGameLayer* game, const std::string& path) {
         BallArray* chain = game->chain(path);
@@ -130,7 +114,7 @@ TEST_F(PuzzleFlow, FromTheMenuThroughAPauseToAClearedLevelAndTheNext) {
     EXPECT_EQ(std::to_string(AchivementManager::sharedAchivementManager()->getScore(MODE_PUZZLE, 1)), total);
     EXPECT_EQ(GameConfig::getPuzzleSeasonMaxLevel(1), 2);
 
-    tap(button(scene->getClearedLayer(), "NextLevel"));
+    tap(item(scene->getClearedLayer(), "NextLevel"));
     framesUntil([&] { return screen<PuzzleScene>() != nullptr && screen<PuzzleScene>() != scene; }, 60);
     ASSERT_NE(screen<PuzzleScene>(), nullptr);
     EXPECT_EQ(screen<PuzzleScene>()->getLevel()->getId(), 2);
@@ -157,7 +141,7 @@ TEST_F(PuzzleFlow, ALostLevelStoresNothingAndHomeLeadsBackToTheMenu) {
     EXPECT_EQ(AchivementManager::sharedAchivementManager()->getScore(MODE_PUZZLE, 5), 0u);
 
     // Replay builds the same level afresh; its pause dialog leads home.
-    tap(button(scene->getFailedLayer(), "Replay"));
+    tap(item(scene->getFailedLayer(), "Replay"));
     framesUntil([&] { return screen<PuzzleScene>() != nullptr && screen<PuzzleScene>() != scene; }, 120);
     PuzzleScene* again = screen<PuzzleScene>();
     ASSERT_NE(again, nullptr);
@@ -168,7 +152,7 @@ TEST_F(PuzzleFlow, ALostLevelStoresNothingAndHomeLeadsBackToTheMenu) {
     key(KeyCode::KEY_BACK);
     frames(15);
     ASSERT_EQ(again->getSceneState(), PuzzleScene::STATE_PAUSED);
-    tap(button(again->getPauseLayer(), "Home"));
+    tap(item(again->getPauseLayer(), "Home"));
     framesUntil([&] { return screen<MenuScene>() != nullptr; }, 200);
     EXPECT_NE(screen<MenuScene>(), nullptr);
     EXPECT_TRUE(m_log.contains("m_targetScene:1"));
@@ -190,7 +174,7 @@ TEST_F(PuzzleFlow, FromTheLevelGridToALossAndBackToTheSeasons) {
     framesUntil([&] { return scene->getFailedLayer()->isVisible(); }, 60 * 30);
     ASSERT_TRUE(scene->getFailedLayer()->isVisible());
     frames(60);
-    tap(button(scene->getFailedLayer(), "SelectLevel"));
+    tap(item(scene->getFailedLayer(), "SelectLevel"));
     framesUntil([&] { return screen<WorldSelectScene>() != nullptr; }, 120);
     EXPECT_NE(screen<WorldSelectScene>(), nullptr);
     EXPECT_TRUE(m_log.contains("m_targetScene:7"));

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../../../app/AppHarness.h"
+#include "support/SceneSupport.h"
 #include "base/Clock.h"
 #include "input/EventDispatcher.h"
 #include "input/Events.h"
@@ -70,34 +70,20 @@ private:
     SagaFrameLayer* m_frame = nullptr;
 };
 
-class PuzzleSceneHarness : public MenuHarness {
+class PuzzleSceneHarness : public scene_support::ModeSceneHarness<PuzzleScene> {
 protected:
     void SetUp() override;
     void TearDown() override;
 
     // The menu, then a fresh Puzzle scene for `levelNumber`, entered.
     PuzzleScene* openScene(int levelNumber);
-    PuzzleScene* current() const { return screen<PuzzleScene>(); }
     // The newest stand-in (the one of the newest scene).
     PuzzleStandIn* play() const { return m_plays.empty() ? nullptr : m_plays.back(); }
 
-    fennel2d::MenuItemSprite* item(fennel2d::Node* layer, const std::string& name) const;
-    void tapItem(fennel2d::Node* layer, const std::string& name);
-    void tapAt(const fennel2d::Vec2& at);
-    void key(fennel2d::KeyCode code);
-    size_t countAudio(const std::string& prefix) const;
-    size_t countCalls(const std::string& call) const;
-    size_t countHost(const std::string& call) const;
-    // Seconds of play pass on the wall clock (no frames run).
-    void passSeconds(int s) { m_now += s; }
-    // Pauses through the button and lets the dialog slide in.
-    void pauseByButton();
     // Makes the stand-in win and runs until the cleared dialog's results are in.
     void clearAndWait();
     // Back to the menu between the cases of one test.
     void leave();
 
-    std::vector<std::string> m_calls;
     std::vector<PuzzleStandIn*> m_plays;
-    std::time_t m_now = 1700000000;
 };

@@ -5,20 +5,11 @@
 #include "app/LoadingScene.h"
 #include "app/MenuScene.h"
 #include "labels/Label.h"
+#include "support/SceneSupport.h"
 
 using namespace fennel2d;
 
-namespace {
-
-Label* labelReading(Node* parent, const std::string& text) {
-    for (Node* child : parent->getChildren()) {
-        auto* label = dynamic_cast<Label*>(child);
-        if (label && label->getString() == text) return label;
-    }
-    return nullptr;
-}
-
-} // namespace
+using scene_support::labelReading;
 
 class PuzzleSeasons : public PuzzleSelectHarness {};
 
