@@ -23,6 +23,27 @@ struct SdlRenderer::Owned {
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
 };
 
+// What a RenderLayer's handle points at: an output-sized target texture and
+// the box of its pixels that are not transparent.
+struct SdlRenderer::OwnedLayer {
+    SdlRenderer* owner = nullptr;
+    RenderLayer* layer = nullptr;
+    SDL_Texture* sdl = nullptr;
+    int w = 0, h = 0;
+    SDL_Rect box{0, 0, 0, 0};
+};
+
+void SdlRenderer::deleteLayer(void* handle) {
+    auto* o = static_cast<OwnedLayer*>(handle);
+    if (o->owner) {
+        auto& list = o->owner->_layers;
+        list.erase(std::remove(list.begin(), list.end(), o->layer), list.end());
+        if (o->owner->_drawingLayer == o) o->owner->_drawingLayer = nullptr;
+    }
+    if (o->sdl) SDL_DestroyTexture(o->sdl);
+    delete o;
+}
+
 namespace {
 
 SDL_BlendMode toSdl(const BlendFunc& b) {
@@ -113,6 +134,17 @@ SdlRenderer::~SdlRenderer() {
         t->backendVersion = 0;
     }
     _uploaded.clear();
+    for (RenderLayer* l : _layers) {
+        auto* o = static_cast<OwnedLayer*>(l->handle);
+        if (o) {
+            if (o->sdl) SDL_DestroyTexture(o->sdl);
+            delete o;
+        }
+        l->owner = nullptr;
+        l->handle = nullptr;
+        l->deleter = nullptr;
+    }
+    _layers.clear();
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_surface) SDL_FreeSurface(_surface);
 }
@@ -157,6 +189,7 @@ void SdlRenderer::setViewport(const Rect& viewport, const Size& designSize) {
     if (designSize.width <= 0 || designSize.height <= 0) return;
     _viewport = viewport;
     _designSize = designSize;
+    ++_mappingVersion;
     _autoFit = false;
     _scale = viewport.size.width / designSize.width;
 }
@@ -468,6 +501,109 @@ void SdlRenderer::drawTriangles(const TrianglesCommand& cmd) {
     }
     SDL_RenderGeometry(_renderer, tex, v.data(), int(v.size()), idx.empty() ? nullptr : idx.data(), int(idx.size()));
     ++_stats.geometry;
+}
+
+bool SdlRenderer::beginLayer(RenderLayer& layer) {
+    if (_drawingLayer || _clips.empty()) return false;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    if (layer.owner != this) layer.reset();
+    auto* o = static_cast<OwnedLayer*>(layer.handle);
+    if (!o) {
+        o = new OwnedLayer();
+        o->owner = this;
+        o->layer = &layer;
+        layer.owner = this;
+        layer.handle = o;
+        layer.deleter = &SdlRenderer::deleteLayer;
+        _layers.push_back(&layer);
+    }
+    if (o->sdl && (o->w != w || o->h != h)) {
+        SDL_DestroyTexture(o->sdl);
+        o->sdl = nullptr;
+    }
+    if (!o->sdl) {
+        o->sdl = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!o->sdl) {
+            log("[SdlRenderer] cannot create a %dx%d layer: %s", w, h, SDL_GetError());
+            return false;
+        }
+        o->w = w;
+        o->h = h;
+        SDL_SetTextureBlendMode(o->sdl, SDL_BLENDMODE_BLEND);
+    }
+    if (SDL_SetRenderTarget(_renderer, o->sdl) != 0) {
+        log("[SdlRenderer] cannot draw into a layer: %s", SDL_GetError());
+        return false;
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_renderer);
+    // Inside the layer only the viewport clips; the frame's clips apply when it is shown.
+    _frameClips = _clips;
+    _clips.assign(1, _frameClips.front());
+    applyClip();
+    _drawingLayer = o;
+    return true;
+}
+
+void SdlRenderer::endLayer(RenderLayer& layer) {
+    auto* o = layer.owner == this ? static_cast<OwnedLayer*>(layer.handle) : nullptr;
+    if (!o || o != _drawingLayer) return;
+    _drawingLayer = nullptr;
+    // Drawn onto transparency, the colours are weighted by their alpha; the
+    // layer is shown with straight alpha like every texture, so divide it out.
+    _layerPixels.resize(size_t(o->w) * size_t(o->h));
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    const bool read = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, _layerPixels.data(),
+                                           o->w * 4) == 0;
+    SDL_SetRenderTarget(_renderer, nullptr);
+    _clips = _frameClips;
+    applyClip();
+    if (!read) {
+        log("[SdlRenderer] cannot read a layer back: %s", SDL_GetError());
+        o->box = SDL_Rect{0, 0, o->w, o->h};
+        return;
+    }
+    int x0 = o->w, y0 = o->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < o->h; ++y) {
+        uint32_t* row = &_layerPixels[size_t(y) * size_t(o->w)];
+        for (int x = 0; x < o->w; ++x) {
+            const uint32_t p = row[x], a = p >> 24;
+            if (a == 0) {
+                row[x] = 0;
+                continue;
+            }
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+            if (a == 255) continue;
+            uint32_t out = a << 24;
+            for (int shift = 0; shift < 24; shift += 8) {
+                const uint32_t c = std::min<uint32_t>(255, (((p >> shift) & 255) * 255 + a / 2) / a);
+                out |= c << shift;
+            }
+            row[x] = out;
+        }
+    }
+    o->box = x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    SDL_UpdateTexture(o->sdl, nullptr, _layerPixels.data(), o->w * 4);
+    ++_stats.layers;
+}
+
+bool SdlRenderer::drawLayer(const RenderLayer& layer) {
+    auto* o = layer.owner == this ? static_cast<const OwnedLayer*>(layer.handle) : nullptr;
+    if (!o || !o->sdl || o == _drawingLayer) return false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    if (w != o->w || h != o->h) return false;
+    if (_clips.empty() || _clips.back().size.width <= 0 || _clips.back().size.height <= 0) return true;
+    if (o->box.w <= 0 || o->box.h <= 0) return true;
+    SDL_RenderCopy(_renderer, o->sdl, &o->box, &o->box);
+    ++_stats.copies;
+    return true;
 }
 
 void SdlRenderer::endFrame() {

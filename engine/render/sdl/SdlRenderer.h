@@ -57,6 +57,10 @@ public:
     void popClip() override;
     // Presents a window frame; offscreen the frame stays readable.
     void endFrame() override;
+    bool beginLayer(RenderLayer& layer) override;
+    void endLayer(RenderLayer& layer) override;
+    bool drawLayer(const RenderLayer& layer) override;
+    uint64_t getMappingVersion() const override { return _mappingVersion; }
 
     // The current frame as RGBA rows, top to bottom.
     bool readPixels(std::vector<uint8_t>& rgba, int& width, int& height) const;
@@ -72,6 +76,7 @@ public:
         size_t copies = 0;      // SDL_RenderCopy / SDL_RenderCopyEx
         size_t geometry = 0;    // SDL_RenderGeometry calls
         size_t uploads = 0;     // texture uploads
+        size_t layers = 0;      // layers drawn into (each a read-back)
     };
     const Stats& getStats() const { return _stats; }
 
@@ -108,6 +113,14 @@ private:
     std::vector<uint8_t> _convert;   // upload scratch
     struct Owned;
     friend struct Owned;
+    // Layers this renderer holds, and the one being drawn into.
+    struct OwnedLayer;
+    static void deleteLayer(void* handle);
+    std::vector<RenderLayer*> _layers;
+    OwnedLayer* _drawingLayer = nullptr;
+    std::vector<Rect> _frameClips;
+    std::vector<uint32_t> _layerPixels;
+    uint64_t _mappingVersion = 1;
 };
 
 } // namespace fennel2d
