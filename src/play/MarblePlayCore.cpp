@@ -10,6 +10,7 @@
 #include "actions/ActionInterval.h"
 #include "base/Clock.h"
 #include "base/Log.h"
+#include "draw/CachedGroup.h"
 #include "draw/DrawNode.h"
 #include "labels/Label.h"
 #include "particles/ParticleSystem.h"
@@ -1956,6 +1957,10 @@ void MarblePlayCore::initPathOnly(const std::string& pathName) {
         log("%s no track colours %d", rules.logName, b);
         return;
     }
+    // The strips never change: drawn once into one picture, shown as that picture.
+    CachedGroup* track = CachedGroup::create();
+    track->setName("track");
+    addChild(track, 2);
     auto strip = [&](const std::string& m, const std::string& r, const std::string& l) {
         for (int k = 1; k <= 11; ++k) drawBGBizerPath(params, r + std::to_string(k), k <= 9 ? 8 : k == 10 ? 3 : 2);
         for (int k = 1; k <= 11; ++k) drawBGBizerPath(params, l + std::to_string(k), k <= 9 ? 8 : k == 10 ? 3 : 2);
@@ -1996,5 +2001,6 @@ void MarblePlayCore::drawBGBizerPath(PathBgParams* params, const std::string& na
     const int n = line ? line->getKeyPointCount() : 0;
     for (int i = 0; i + 2 < n; ++i)
         node->drawQuadBezier(line->getKeyPoint(i), line->getKeyPoint(i + 1), line->getKeyPoint(i + 2), 4, colour);
-    addChild(node, 2);
+    Node* track = getChildByName("track");
+    (track ? track : this)->addChild(node, 2);
 }
