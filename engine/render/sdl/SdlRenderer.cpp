@@ -21,6 +21,7 @@ struct SdlRenderer::Owned {
     // Last state set on the SDL texture, to skip redundant calls.
     Color4B mod = Color4B::WHITE;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    bool opaque = false;  // every pixel's alpha is 255
 };
 
 // What a RenderLayer's handle points at: an output-sized target texture and
@@ -65,6 +66,18 @@ uint32_t pickTextureFormat(SDL_Renderer* r) {
         }
     }
     return SDL_PIXELFORMAT_ARGB8888;
+}
+
+void setBlend(SDL_Texture* tex, SDL_BlendMode& current, SDL_BlendMode wanted) {
+    if (current == wanted) return;
+    SDL_SetTextureBlendMode(tex, wanted);
+    current = wanted;
+}
+
+bool opaquePixels(const std::vector<uint8_t>& rgba) {
+    for (size_t i = 3; i < rgba.size(); i += 4)
+        if (rgba[i] != 255) return false;
+    return true;
 }
 
 bool nearZero(float v, float scale) { return std::fabs(v) <= 1e-5f * scale; }
@@ -253,6 +266,12 @@ SDL_Texture* SdlRenderer::textureFor(Texture2D* texture) {
         _uploaded.push_back(texture);
     }
     const auto& pixels = texture->getPixels();
+    if (pixels.size() != size_t(w) * size_t(h) * 4) {
+        // Dropped and not readable again: the picture stays as it was.
+        texture->backendVersion = texture->getVersion();
+        return o->sdl;
+    }
+    o->opaque = opaquePixels(pixels);
     if (_textureFormat == SDL_PIXELFORMAT_RGBA32) {
         SDL_UpdateTexture(o->sdl, nullptr, pixels.data(), w * 4);
     } else {
@@ -260,8 +279,11 @@ SDL_Texture* SdlRenderer::textureFor(Texture2D* texture) {
         SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4, _textureFormat, _convert.data(),
                           w * 4);
         SDL_UpdateTexture(o->sdl, nullptr, _convert.data(), w * 4);
+        std::vector<uint8_t>().swap(_convert);
     }
     texture->backendVersion = texture->getVersion();
+    // The SDL texture is the copy that counts now.
+    texture->dropPixels();
     ++_stats.uploads;
     return o->sdl;
 }
@@ -342,11 +364,7 @@ void SdlRenderer::drawQuad(const QuadCommand& cmd) {
     }
     if (o->mod.a != cmd.color.a) SDL_SetTextureAlphaMod(tex, cmd.color.a);
     o->mod = cmd.color;
-    SDL_BlendMode blend = toSdl(cmd.blend);
-    if (o->blend != blend) {
-        SDL_SetTextureBlendMode(tex, blend);
-        o->blend = blend;
-    }
+    const SDL_BlendMode blend = toSdl(cmd.blend);
 
     const AffineTransform& m = cmd.transform;
     const float uu = m.a * m.a + m.b * m.b, vv = m.c * m.c + m.d * m.d;
@@ -354,6 +372,7 @@ void SdlRenderer::drawQuad(const QuadCommand& cmd) {
     const bool axisAligned = nearZero(m.b, std::sqrt(big)) && nearZero(m.c, std::sqrt(big));
     const bool similar = std::fabs(uu - vv) <= 1e-4f * big && std::fabs(m.a * m.c + m.b * m.d) <= 1e-4f * big;
     if (!axisAligned && !similar) {
+        setBlend(tex, o->blend, blend);
         geometryQuad(cmd, tex);
         return;
     }
@@ -402,10 +421,16 @@ void SdlRenderer::drawQuad(const QuadCommand& cmd) {
         dst.x = x0;
         dst.y = y0;
     }
-    if (angle == 0 && sdlFlip == SDL_FLIP_NONE)
+    if (angle == 0 && sdlFlip == SDL_FLIP_NONE) {
+        // A straight copy of an opaque picture blends to the same pixels without
+        // blending, and SDL then takes its fast (stretching) copy.
+        const bool plain = o->opaque && blend == SDL_BLENDMODE_BLEND && cmd.color.a == 255;
+        setBlend(tex, o->blend, plain ? SDL_BLENDMODE_NONE : blend);
         SDL_RenderCopyF(_renderer, tex, &src, &dst);
-    else
+    } else {
+        setBlend(tex, o->blend, blend);
         SDL_RenderCopyExF(_renderer, tex, &src, &dst, double(angle), nullptr, SDL_RendererFlip(sdlFlip));
+    }
     ++_stats.copies;
 }
 
@@ -470,11 +495,7 @@ void SdlRenderer::drawTriangles(const TrianglesCommand& cmd) {
             SDL_SetTextureAlphaMod(tex, 255);
             o->mod = Color4B::WHITE;
         }
-        SDL_BlendMode blend = toSdl(cmd.blend);
-        if (o->blend != blend) {
-            SDL_SetTextureBlendMode(tex, blend);
-            o->blend = blend;
-        }
+        setBlend(tex, o->blend, toSdl(cmd.blend));
     } else {
         SDL_SetRenderDrawBlendMode(_renderer, toSdl(cmd.blend));
     }
