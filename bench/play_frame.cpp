@@ -3,7 +3,8 @@
 // timed around Director::stepFrame. The same script runs from a fresh start
 // for every way of drawing, so the ways differ only in what they draw:
 // logic only (no renderer), the null renderer, and the SDL software renderer
-// offscreen at 384x682 and 640x1136, each also with the track hidden.
+// offscreen at 384x682 and 640x1136. Drawn runs hide the track every other
+// frame, so the track's cost is one ratio from one run.
 //
 //   play_frame [--mode adventure|arcade|puzzle] [--level N] [--frames N]
 //   play_frame --all [--frames N]     every generated level at 640x1136, the worst five
@@ -88,10 +89,6 @@ MarblePlayCore* makeLayer(GameModes mode, Level* level) {
 }
 
 // The track drawn from strips on a single-picture map.
-void hideTrack(Node* layer) {
-    if (Node* track = layer->getChildByName("track")) track->setVisible(false);
-}
-
 bool hasTrackStrips(Node* layer) { return layer->getChildByName("track") != nullptr; }
 
 struct Run {
@@ -102,7 +99,7 @@ struct Run {
 };
 
 struct Result {
-    std::vector<double> ms;
+    std::vector<double> ms, msHidden;  // msHidden: the frames drawn with the track hidden
     bool singlePicture = false;
     int ballsAtStart = 0, balls = 0;
     int trackPoints = 0;
@@ -110,7 +107,7 @@ struct Result {
 };
 
 // One game from a fresh start; the roll-in runs without drawing.
-Result play(const Run& run, Renderer* renderer, bool trackHidden) {
+Result play(const Run& run, Renderer* renderer, bool alternate = false) {
     Director::destroyInstance();
     AutoreleasePool::getInstance()->clear();
     std::srand(7);
@@ -130,9 +127,9 @@ Result play(const Run& run, Renderer* renderer, bool trackHidden) {
     director->runWithScene(scene);
     for (int i = 0; i < 20000 && (i < 2 || layer->getIsRollIn()); ++i) director->stepFrame();
     out.singlePicture = hasTrackStrips(layer);
+    Node* track = layer->getChildByName("track");
     for (auto& e : layer->chainByPath) out.ballsAtStart += e.second->count();
     if (Path* track = layer->path("path1")) out.trackPoints = track->getPointCount();
-    if (trackHidden) hideTrack(layer);
     director->setRenderer(renderer);
     std::mt19937 rng(11);
     using Clock = std::chrono::steady_clock;
@@ -151,10 +148,13 @@ Result play(const Run& run, Renderer* renderer, bool trackHidden) {
                 layer->shoot(float(rng() % 640), 1100);
             }
         }
+        const bool hidden = alternate && frame % 2 == 1;
+        if (track) track->setVisible(!hidden);
         auto a = Clock::now();
         director->stepFrame();
         auto b = Clock::now();
-        if (frame >= WARM_UP) out.ms.push_back(std::chrono::duration<double, std::milli>(b - a).count());
+        if (frame >= WARM_UP)
+            (hidden ? out.msHidden : out.ms).push_back(std::chrono::duration<double, std::milli>(b - a).count());
     }
     for (auto& e : layer->chainByPath) out.balls += e.second->count();
     out.ended = layer->m_isLevelCleared || layer->m_isGameLost;
@@ -179,7 +179,7 @@ void line(const char* what, const Figures& f, bool drawn, double hiddenMedian = 
 }
 
 int single(const Run& run, Renderers& r) {
-    Result logic = play(run, nullptr, false);
+    Result logic = play(run, nullptr);
     if (logic.ms.empty()) {
         std::printf("%s level %d cannot be played\n", modeName(run.mode), run.level);
         return 1;
@@ -187,13 +187,12 @@ int single(const Run& run, Renderers& r) {
     std::printf("%s level %d (%s), %d frames, a shot every 12 frames\n", modeName(run.mode), run.level,
                 logic.singlePicture ? "track drawn from strips" : "track in the map's pictures", run.frames);
     line("logic only", figuresOf(logic.ms), false);
-    line("null renderer", figuresOf(play(run, &r.null, false).ms), false);
+    line("null renderer", figuresOf(play(run, &r.null).ms), false);
     for (auto* out : {r.small.get(), r.large.get()}) {
         if (!out) continue;
         char name[64];
-        std::snprintf(name, sizeof name, "sdl %dx%d, track hidden", out->getOutputWidth(), out->getOutputHeight());
-        Figures hidden = figuresOf(play(run, out, true).ms);
-        Figures shown = figuresOf(play(run, out, false).ms);
+        Result drawn = play(run, out, true);
+        Figures shown = figuresOf(drawn.ms), hidden = figuresOf(drawn.msHidden);
         std::snprintf(name, sizeof name, "sdl %dx%d", out->getOutputWidth(), out->getOutputHeight());
         line(name, shown, true, hidden.median);
         std::snprintf(name, sizeof name, "sdl %dx%d, track hidden", out->getOutputWidth(), out->getOutputHeight());
@@ -217,10 +216,9 @@ int sweep(const Run& base, Renderers& r) {
             Run run = base;
             run.mode = mode;
             run.level = level;
-            Result shown = play(run, r.large.get(), false);
-            if (shown.ms.empty()) continue;
-            Result hidden = play(run, r.large.get(), true);
-            rows.push_back({mode, level, figuresOf(shown.ms), figuresOf(hidden.ms)});
+            Result drawn = play(run, r.large.get(), true);
+            if (drawn.ms.empty()) continue;
+            rows.push_back({mode, level, figuresOf(drawn.ms), figuresOf(drawn.msHidden)});
         }
         std::fprintf(stderr, "%s: %d levels\n", modeName(mode), n);
     }
@@ -288,8 +286,8 @@ int growth(const Run& base, Renderers& r) {
         run.mode = MODE_ADVENTURE;
         run.level = 1;
         run.balls = n;
-        Result logic = play(run, nullptr, false);
-        Figures f = figuresOf(logic.ms), drawn = figuresOf(play(run, &r.null, false).ms);
+        Result logic = play(run, nullptr);
+        Figures f = figuresOf(logic.ms), drawn = figuresOf(play(run, &r.null).ms);
         if (!firstBalls && f.median > 0 && logic.ballsAtStart > 0) {
             firstMs = f.median;
             firstBalls = logic.ballsAtStart;
@@ -339,7 +337,7 @@ int main(int argc, char** argv) {
     {
         Renderers r;
         if (all) {
-            if (run.frames == 300) run.frames = 60;
+            if (run.frames == 300) run.frames = 80;
             rc = sweep(run, r);
         } else if (run.balls > 0) {
             rc = growth(run, r);
