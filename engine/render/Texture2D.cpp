@@ -45,6 +45,12 @@ bool Texture2D::dropPixels() {
     return true;
 }
 
+std::vector<uint8_t> Texture2D::takePixels() {
+    if (!_source) return {};
+    getPixels();
+    return std::move(_pixels);
+}
+
 Texture2D::~Texture2D() {
     if (backendHandle && backendDeleter) backendDeleter(backendHandle);
     backendHandle = nullptr;

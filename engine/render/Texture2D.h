@@ -29,6 +29,8 @@ public:
     void setPixelSource(PixelSource source) { _source = std::move(source); }
     // Frees the pixels when a source can give them back; false when kept.
     bool dropPixels();
+    // The same, handing them over (read anew first if dropped); empty when kept.
+    std::vector<uint8_t> takePixels();
     bool hasPixelsInMemory() const { return !_pixels.empty(); }
     // Pixels changed: backends re-upload.
     void markDirty() { ++_version; }

@@ -265,7 +265,10 @@ SDL_Texture* SdlRenderer::textureFor(Texture2D* texture) {
         };
         _uploaded.push_back(texture);
     }
-    const auto& pixels = texture->getPixels();
+    // A texture that can read its pixels again hands them over: converted in
+    // place, uploaded, and gone; the SDL texture is the copy that counts.
+    std::vector<uint8_t> owned = texture->takePixels();
+    const std::vector<uint8_t>& pixels = owned.empty() ? texture->getPixels() : owned;
     if (pixels.size() != size_t(w) * size_t(h) * 4) {
         // Dropped and not readable again: the picture stays as it was.
         texture->backendVersion = texture->getVersion();
@@ -274,6 +277,10 @@ SDL_Texture* SdlRenderer::textureFor(Texture2D* texture) {
     o->opaque = opaquePixels(pixels);
     if (_textureFormat == SDL_PIXELFORMAT_RGBA32) {
         SDL_UpdateTexture(o->sdl, nullptr, pixels.data(), w * 4);
+    } else if (!owned.empty() && _textureFormat == SDL_PIXELFORMAT_ARGB8888 && SDL_BYTEORDER == SDL_LIL_ENDIAN) {
+        // RGBA bytes to B, G, R, A: red and blue change places.
+        for (size_t i = 0; i < owned.size(); i += 4) std::swap(owned[i], owned[i + 2]);
+        SDL_UpdateTexture(o->sdl, nullptr, owned.data(), w * 4);
     } else {
         _convert.resize(size_t(w) * size_t(h) * 4);
         SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4, _textureFormat, _convert.data(),
@@ -282,8 +289,6 @@ SDL_Texture* SdlRenderer::textureFor(Texture2D* texture) {
         std::vector<uint8_t>().swap(_convert);
     }
     texture->backendVersion = texture->getVersion();
-    // The SDL texture is the copy that counts now.
-    texture->dropPixels();
     ++_stats.uploads;
     return o->sdl;
 }
