@@ -277,8 +277,8 @@ int growth(const Run& base, Renderers& r) {
     for (int n : {100, 200, 300, 400, 500})
         if (n < base.balls) counts.push_back(n);
     counts.push_back(base.balls);
-    double firstMs = 0;
-    int firstBalls = 0;
+    double lastMean = 0;
+    int lastBalls = 0;
     for (int n : counts) {
         if (!writeLongTrack(dir, n)) return 1;
         FileUtils::getInstance()->setSearchPaths({dir.string() + "/", VEXO_ASSETS});
@@ -288,15 +288,16 @@ int growth(const Run& base, Renderers& r) {
         run.balls = n;
         Result logic = play(run, nullptr);
         Figures f = figuresOf(logic.ms), drawn = figuresOf(play(run, &r.null).ms);
-        if (!firstBalls && f.median > 0 && logic.ballsAtStart > 0) {
-            firstMs = f.median;
-            firstBalls = logic.ballsAtStart;
-        }
-        const double linear = firstBalls ? firstMs * logic.ballsAtStart / firstBalls : 0;
-        std::printf("  %4d balls (%4d at the end%s, track of %d points)  logic median %7.3f ms  p90 %7.3f ms"
-                    "  mean %7.3f ms  null renderer %7.3f ms  (median linear from the first: %.3f ms)\n",
+        std::printf("  %4d balls (%4d at the end%s, track of %d points)  logic median %6.3f ms  p90 %6.3f ms"
+                    "  mean %6.3f ms (%.3f us a ball)  null renderer median %6.3f ms",
                     logic.ballsAtStart, logic.balls, logic.ended ? ", game over" : "", logic.trackPoints, f.median,
-                    f.p90, f.mean, drawn.median, linear);
+                    f.p90, f.mean, logic.ballsAtStart ? 1000 * f.mean / logic.ballsAtStart : 0, drawn.median);
+        // Growth of the mean against the ball count since the last row: 1 is linear.
+        if (lastBalls > 0 && lastMean > 0 && logic.ballsAtStart > lastBalls)
+            std::printf("  exponent %.2f", std::log(f.mean / lastMean) / std::log(double(logic.ballsAtStart) / lastBalls));
+        std::printf("\n");
+        lastMean = f.mean;
+        lastBalls = logic.ballsAtStart;
     }
     std::error_code ec;
     fs::remove_all(dir, ec);
