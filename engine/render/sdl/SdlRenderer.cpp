@@ -333,6 +333,10 @@ void SdlRenderer::applyClip() {
         r = SDL_Rect{-2, -2, 1, 1};
     }
     SDL_RenderSetClipRect(_renderer, &r);
+    _sdlClip[0] = r.x;
+    _sdlClip[1] = r.y;
+    _sdlClip[2] = r.w;
+    _sdlClip[3] = r.h;
 }
 
 void SdlRenderer::pushClip(const Rect& worldRect) {
@@ -478,13 +482,41 @@ void SdlRenderer::fillQuad(const QuadCommand& cmd) {
         float x0 = px(std::min(p0.x, p1.x)), x1 = px(std::max(p0.x, p1.x));
         float y0 = py(std::max(p0.y, p1.y)), y1 = py(std::min(p0.y, p1.y));
         SDL_FRect r{x0, y0, x1 - x0, y1 - y0};
-        SDL_SetRenderDrawBlendMode(_renderer, cmd.color.a == 255 ? SDL_BLENDMODE_NONE : toSdl(cmd.blend));
+        const SDL_BlendMode blend = cmd.color.a == 255 ? SDL_BLENDMODE_NONE : toSdl(cmd.blend);
+        ++_stats.copies;
+        if (blend == SDL_BLENDMODE_BLEND && blendFillOffscreen(r, cmd.color)) return;
+        SDL_SetRenderDrawBlendMode(_renderer, blend);
         SDL_SetRenderDrawColor(_renderer, cmd.color.r, cmd.color.g, cmd.color.b, cmd.color.a);
         SDL_RenderFillRectF(_renderer, &r);
-        ++_stats.copies;
         return;
     }
     geometryQuad(cmd, nullptr);
+}
+
+// SDL's software fill with blending, done on this renderer's own offscreen
+// surface: the same whole-pixel rectangle, clip and arithmetic as SDL's, in a
+// loop the compiler vectorises (a full-screen veil cost a millisecond a frame).
+bool SdlRenderer::blendFillOffscreen(const SDL_FRect& r, const Color4B& c) {
+    if (!_surface || _drawingLayer || _surface->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    SDL_Rect area{int(r.x), int(r.y), std::max(int(r.w), 1), std::max(int(r.h), 1)};
+    const SDL_Rect whole{0, 0, _surface->w, _surface->h};
+    const SDL_Rect clip{_sdlClip[0], _sdlClip[1], _sdlClip[2], _sdlClip[3]};
+    if (!SDL_IntersectRect(&area, &whole, &area) || !SDL_IntersectRect(&area, &clip, &area)) return true;
+    SDL_RenderFlush(_renderer);  // what SDL has queued lands first
+    const uint32_t a = c.a, inva = 255 - a;
+    const uint32_t pr = c.r * a / 255, pg = c.g * a / 255, pb = c.b * a / 255;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(_surface->pixels) + size_t(y) * size_t(_surface->pitch));
+        for (int x = area.x; x < area.x + area.w; ++x) {
+            const uint32_t p = row[x];
+            const uint32_t sa = inva * (p >> 24) / 255 + a;
+            const uint32_t sr = inva * ((p >> 16) & 255) / 255 + pr;
+            const uint32_t sg = inva * ((p >> 8) & 255) / 255 + pg;
+            const uint32_t sb = inva * (p & 255) / 255 + pb;
+            row[x] = sa << 24 | sr << 16 | sg << 8 | sb;
+        }
+    }
+    return true;
 }
 
 void SdlRenderer::drawTriangles(const TrianglesCommand& cmd) {

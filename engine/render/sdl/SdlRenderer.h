@@ -17,6 +17,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_FRect;
 
 namespace fennel2d {
 
@@ -87,6 +88,7 @@ private:
     void forget(Texture2D* texture);
     bool readOutput(std::vector<uint8_t>& rgba, int& width, int& height) const;
     void fillQuad(const QuadCommand& cmd);
+    bool blendFillOffscreen(const SDL_FRect& r, const Color4B& c);
     void geometryQuad(const QuadCommand& cmd, SDL_Texture* tex);
     // Design units -> output pixels.
     float px(float x) const { return _viewport.origin.x + x * _scale; }
@@ -103,6 +105,7 @@ private:
     int _fitW = 0, _fitH = 0;
     Color4B _borderColor = Color4B::BLACK;
     std::vector<Rect> _clips;   // output pixels
+    int _sdlClip[4] = {0, 0, 0, 0};  // the clip SDL was last given: x, y, w, h
     Stats _stats;
     // Textures this renderer uploaded: their handles die with it.
     std::vector<Texture2D*> _uploaded;
