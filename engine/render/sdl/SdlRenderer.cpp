@@ -503,17 +503,17 @@ bool SdlRenderer::blendFillOffscreen(const SDL_FRect& r, const Color4B& c) {
     const SDL_Rect clip{_sdlClip[0], _sdlClip[1], _sdlClip[2], _sdlClip[3]};
     if (!SDL_IntersectRect(&area, &whole, &area) || !SDL_IntersectRect(&area, &clip, &area)) return true;
     SDL_RenderFlush(_renderer);  // what SDL has queued lands first
+    // SDL's per channel: inva * channel / 255 + colour * a / 255 (alpha: + a). Two
+    // channels at a time in 16-bit lanes; (v + 1 + (v >> 8)) >> 8 is v / 255
+    // exactly for every v up to 255 * 255.
     const uint32_t a = c.a, inva = 255 - a;
-    const uint32_t pr = c.r * a / 255, pg = c.g * a / 255, pb = c.b * a / 255;
+    const uint32_t add = a << 24 | (c.r * a / 255) << 16 | (c.g * a / 255) << 8 | (c.b * a / 255);
+    auto div255 = [](uint32_t v) { return ((v + 0x00010001u + ((v >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu; };
     for (int y = area.y; y < area.y + area.h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(_surface->pixels) + size_t(y) * size_t(_surface->pitch));
         for (int x = area.x; x < area.x + area.w; ++x) {
             const uint32_t p = row[x];
-            const uint32_t sa = inva * (p >> 24) / 255 + a;
-            const uint32_t sr = inva * ((p >> 16) & 255) / 255 + pr;
-            const uint32_t sg = inva * ((p >> 8) & 255) / 255 + pg;
-            const uint32_t sb = inva * (p & 255) / 255 + pb;
-            row[x] = sa << 24 | sr << 16 | sg << 8 | sb;
+            row[x] = (div255((p & 0x00FF00FFu) * inva) | div255(((p >> 8) & 0x00FF00FFu) * inva) << 8) + add;
         }
     }
     return true;
