@@ -648,6 +648,7 @@ void SdlRenderer::endLayer(RenderLayer& layer) {
     }
     o->box = x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
     SDL_UpdateTexture(o->sdl, nullptr, _layerPixels.data(), o->w * 4);
+    std::vector<uint32_t>().swap(_layerPixels);  // the layer's texture is the copy
     ++_stats.layers;
 }
 
