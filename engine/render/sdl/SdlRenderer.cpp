@@ -562,7 +562,12 @@ void SdlRenderer::drawTriangles(const TrianglesCommand& cmd) {
 }
 
 bool SdlRenderer::beginLayer(RenderLayer& layer) {
-    if (_drawingLayer || _clips.empty()) return false;
+    if (_drawingLayer || _clips.empty() || _noLayers) return false;
+    if (!SDL_RenderTargetSupported(_renderer)) {
+        log("[SdlRenderer] no render targets: layers are drawn directly");
+        _noLayers = true;
+        return false;
+    }
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(_renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
     if (layer.owner != this) layer.reset();
@@ -583,7 +588,8 @@ bool SdlRenderer::beginLayer(RenderLayer& layer) {
     if (!o->sdl) {
         o->sdl = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         if (!o->sdl) {
-            log("[SdlRenderer] cannot create a %dx%d layer: %s", w, h, SDL_GetError());
+            log("[SdlRenderer] cannot create a %dx%d layer (%s): layers are drawn directly", w, h, SDL_GetError());
+            _noLayers = true;
             return false;
         }
         o->w = w;
@@ -591,7 +597,8 @@ bool SdlRenderer::beginLayer(RenderLayer& layer) {
         SDL_SetTextureBlendMode(o->sdl, SDL_BLENDMODE_BLEND);
     }
     if (SDL_SetRenderTarget(_renderer, o->sdl) != 0) {
-        log("[SdlRenderer] cannot draw into a layer: %s", SDL_GetError());
+        log("[SdlRenderer] cannot draw into a layer (%s): layers are drawn directly", SDL_GetError());
+        _noLayers = true;
         return false;
     }
     SDL_RenderSetClipRect(_renderer, nullptr);

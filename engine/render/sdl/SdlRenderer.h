@@ -124,6 +124,7 @@ private:
     std::vector<Rect> _frameClips;
     std::vector<uint32_t> _layerPixels;
     uint64_t _mappingVersion = 1;
+    bool _noLayers = false;  // the renderer cannot draw into textures: said once
 };
 
 } // namespace fennel2d

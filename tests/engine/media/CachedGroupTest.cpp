@@ -134,6 +134,23 @@ TEST_F(CachedGroupTest, ALayerOfAnotherRendererIsDrawnAgain) {
     expectFrame(0, 1, 0, "still");
 }
 
+// A backend that keeps no layers.
+class NoLayers : public NullRenderer {
+public:
+    bool beginLayer(RenderLayer&) override { return false; }
+};
+
+TEST_F(CachedGroupTest, WithoutLayersTheChildrenAreDrawnEveryFrame) {
+    NoLayers plain;
+    Director::getInstance()->setRenderer(&plain);
+    for (int i = 0; i < 3; ++i) {
+        frame();
+        EXPECT_EQ(plain.triangleCommandCount(), 2u) << i;
+        EXPECT_EQ(plain.layerCount(), 0u) << i;
+    }
+    Director::getInstance()->setRenderer(&renderer);
+}
+
 // Through SDL: overlapping opaque and translucent shapes on a picture, drawn
 // through a cached group and directly.
 class CachedGroupPixelsTest : public MediaTest, public ::testing::WithParamInterface<std::pair<int, int>> {
