@@ -25,6 +25,7 @@
 #include "render/Texture2D.h"
 #include "scheduler/Scheduler.h"
 #include "ui/Menu.h"
+#include "draw/CachedGroup.h"
 #include "draw/DrawNode.h"
 #include "draw/ProgressTimer.h"
 #include "labels/FontRasterizer.h"

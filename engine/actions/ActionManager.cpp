@@ -24,6 +24,8 @@ struct Entry {
     std::vector<Slot> slots;
     bool paused = false;
     bool removed = false;
+    bool dirty = false;  // listed for the next compaction
+    bool gone = false;   // out of the table; `target` is no longer ours
 
     size_t live() const {
         size_t n = 0;
@@ -35,17 +37,27 @@ struct Entry {
 
 } // namespace
 
+// Removal is proportional to what it touches: an emptied slot lists its
+// entry, compaction visits only the listed entries, and entries out of the
+// table leave the run order in one sweep once they are as many as the live.
 class ActionManagerImpl {
 public:
     std::unordered_map<const Node*, std::unique_ptr<Entry>> entries;
     std::vector<Entry*> order;
+    std::vector<Entry*> dirtyEntries;
+    std::vector<std::unique_ptr<Entry>> gone;  // still in `order`
     unsigned long tick = 0;
     int updating = 0;
-    bool dirty = false;
 
     Entry* find(const Node* target) const {
         auto it = entries.find(target);
         return it == entries.end() ? nullptr : it->second.get();
+    }
+
+    void markDirty(Entry* e) {
+        if (e->dirty) return;
+        e->dirty = true;
+        dirtyEntries.push_back(e);
     }
 
     // Takes the slot's action out; releases happen after bookkeeping so a
@@ -53,7 +65,7 @@ public:
     Action* takeSlot(Entry* e, size_t i) {
         Action* a = e->slots[i].action;
         e->slots[i].action = nullptr;
-        dirty = true;
+        markDirty(e);
         return a;
     }
 
@@ -66,23 +78,26 @@ public:
     }
 
     void compact() {
-        if (!dirty) return;
-        dirty = false;
+        if (dirtyEntries.empty()) return;
+        std::vector<Entry*> listed;
+        listed.swap(dirtyEntries);
         std::vector<Node*> releaseTargets;
-        for (auto& e : order) {
+        for (Entry* e : listed) {
+            e->dirty = false;
             auto& v = e->slots;
             v.erase(std::remove_if(v.begin(), v.end(), [](const Slot& s) { return !s.action; }), v.end());
-            if (v.empty()) e->removed = true;
+            if (!v.empty() && !e->removed) continue;
+            e->removed = true;
+            auto it = entries.find(e->target);
+            if (it == entries.end() || it->second.get() != e) continue;
+            releaseTargets.push_back(e->target);
+            e->gone = true;
+            gone.push_back(std::move(it->second));
+            entries.erase(it);
         }
-        order.erase(std::remove_if(order.begin(), order.end(), [](Entry* e) { return e->removed; }),
-                    order.end());
-        for (auto it = entries.begin(); it != entries.end();) {
-            if (it->second->removed) {
-                releaseTargets.push_back(it->second->target);
-                it = entries.erase(it);
-            } else {
-                ++it;
-            }
+        if (!gone.empty() && gone.size() * 2 >= order.size()) {
+            order.erase(std::remove_if(order.begin(), order.end(), [](Entry* e) { return e->gone; }), order.end());
+            gone.clear();
         }
         for (Node* n : releaseTargets) n->release();
     }
@@ -115,10 +130,9 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
             }
         }
     } else if (e) {
-        // An entry emptied during this tick comes back to life.
+        // An entry emptied during this tick comes back to life, in its place.
         e->removed = false;
         e->paused = paused;
-        if (std::find(m.order.begin(), m.order.end(), e) == m.order.end()) m.order.push_back(e);
     } else {
         auto ne = std::make_unique<Entry>();
         ne->target = target;
@@ -150,7 +164,8 @@ void ActionManager::removeAction(Action* action) {
 void ActionManager::removeAllActions() {
     ActionManagerImpl& m = *_impl;
     std::vector<Node*> targets;
-    for (Entry* e : m.order) targets.push_back(e->target);
+    for (Entry* e : m.order)
+        if (!e->gone) targets.push_back(e->target);
     for (Node* t : targets) removeAllActionsFromTarget(t);
 }
 
@@ -161,7 +176,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     std::vector<Action*> taken;
     for (size_t i = 0; i < e->slots.size(); ++i)
         if (e->slots[i].action) taken.push_back(m.takeSlot(e, i));
-    m.dirty = true;
+    if (taken.empty()) return;
     m.finishRemoval(taken, true);
 }
 
@@ -206,7 +221,8 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
 
 size_t ActionManager::getNumberOfRunningActions() const {
     size_t n = 0;
-    for (Entry* e : _impl->order) n += e->live();
+    for (Entry* e : _impl->order)
+        if (!e->gone) n += e->live();
     return n;
 }
 
@@ -241,7 +257,7 @@ void ActionManager::update(float dt) {
             if (a->isDone() && e->slots[j].action == a) {
                 // Still ours: finish it. (A callback may have removed it already.)
                 e->slots[j].action = nullptr;
-                m.dirty = true;
+                m.markDirty(e);
                 a->stop();
                 a->release();
             }

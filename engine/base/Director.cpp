@@ -10,6 +10,7 @@
 #include "nodes/Scene.h"
 #include "render/Renderer.h"
 #include "scheduler/Scheduler.h"
+#include "sprites/TextureCache.h"
 
 namespace fennel2d {
 namespace {
@@ -199,6 +200,9 @@ void Director::setNextScene() {
         bool stillStacked = std::find(_sceneStack->begin(), _sceneStack->end(), old) != _sceneStack->end();
         if (!stillStacked) old->cleanup();
         old->release();
+        // What the scene alone held goes with it; the incoming scene holds
+        // what it needs already.
+        if (!stillStacked) TextureCache::getInstance()->removeUnusedTextures();
     }
     // The incoming scene of a finished transition has entered already; the
     // transition's onExit above completed its hand-over.

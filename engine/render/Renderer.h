@@ -40,6 +40,27 @@ struct TrianglesCommand {
     BlendFunc blend;
 };
 
+class Renderer;
+
+// A picture a backend keeps between frames for content that does not change
+// (CachedGroup). The backend that holds it fills it in and clears it when it
+// goes first; the deleter runs when the holder resets it or goes.
+struct RenderLayer {
+    RenderLayer() = default;
+    RenderLayer(const RenderLayer&) = delete;
+    RenderLayer& operator=(const RenderLayer&) = delete;
+    ~RenderLayer() { reset(); }
+    void reset() {
+        if (deleter) deleter(handle);
+        owner = nullptr;
+        handle = nullptr;
+        deleter = nullptr;
+    }
+    Renderer* owner = nullptr;
+    void* handle = nullptr;
+    void (*deleter)(void*) = nullptr;
+};
+
 class Renderer {
 public:
     virtual ~Renderer() = default;
@@ -50,6 +71,21 @@ public:
     virtual void pushClip(const Rect& worldRect) = 0;
     virtual void popClip() = 0;
     virtual void endFrame() = 0;
+
+    // Layers: what is drawn between beginLayer and endLayer goes into the
+    // layer, a transparent picture covering the output pixel for pixel, and
+    // drawLayer puts that picture on the frame as drawing it directly would
+    // have (translucent colours within rounding). Clips pushed outside apply
+    // when the layer is shown, not while it is drawn. A backend without
+    // layers answers false from beginLayer, and the caller draws directly;
+    // drawLayer answers false for a layer this backend does not hold at the
+    // output's current size.
+    virtual bool beginLayer(RenderLayer&) { return false; }
+    virtual void endLayer(RenderLayer&) {}
+    virtual bool drawLayer(const RenderLayer&) { return false; }
+    // Changes whenever design units map onto the output differently: a layer
+    // drawn under another mapping is stale.
+    virtual uint64_t getMappingVersion() const { return 0; }
 };
 
 } // namespace fennel2d

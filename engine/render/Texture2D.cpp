@@ -28,6 +28,29 @@ bool Texture2D::initWithPixels(int width, int height, std::vector<uint8_t> rgba)
     return true;
 }
 
+const std::vector<uint8_t>& Texture2D::getPixels() const {
+    if (_pixels.empty() && _source) {
+        std::vector<uint8_t> again;
+        if (_source(again, _width, _height) && again.size() == size_t(_width) * size_t(_height) * 4)
+            _pixels = std::move(again);
+        else
+            log("[Texture2D] %s: the pixels cannot be read again", _path.c_str());
+    }
+    return _pixels;
+}
+
+bool Texture2D::dropPixels() {
+    if (!_source) return false;
+    std::vector<uint8_t>().swap(_pixels);
+    return true;
+}
+
+std::vector<uint8_t> Texture2D::takePixels() {
+    if (!_source) return {};
+    getPixels();
+    return std::move(_pixels);
+}
+
 Texture2D::~Texture2D() {
     if (backendHandle && backendDeleter) backendDeleter(backendHandle);
     backendHandle = nullptr;

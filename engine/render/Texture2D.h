@@ -1,6 +1,9 @@
 #pragma once
 // A picture in memory (RGBA8, straight alpha, rows top to bottom). Backends
-// upload it lazily and keep their own handle in backendHandle.
+// upload it lazily and keep their own handle in backendHandle. A backend that
+// holds the picture itself drops the copy here when the texture can fetch its
+// pixels again (a pixel source: its file); getPixels then reads them anew, for
+// another backend's upload or a caller that looks at them.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -20,7 +23,15 @@ public:
     int getPixelsWide() const { return _width; }
     int getPixelsHigh() const { return _height; }
     Size getContentSize() const { return Size(float(_width), float(_height)); }
-    const std::vector<uint8_t>& getPixels() const { return _pixels; }
+    // Empty when dropped pixels can no longer be fetched (logged).
+    const std::vector<uint8_t>& getPixels() const;
+    using PixelSource = std::function<bool(std::vector<uint8_t>& rgba, int width, int height)>;
+    void setPixelSource(PixelSource source) { _source = std::move(source); }
+    // Frees the pixels when a source can give them back; false when kept.
+    bool dropPixels();
+    // The same, handing them over (read anew first if dropped); empty when kept.
+    std::vector<uint8_t> takePixels();
+    bool hasPixelsInMemory() const { return !_pixels.empty(); }
     // Pixels changed: backends re-upload.
     void markDirty() { ++_version; }
     unsigned getVersion() const { return _version; }
@@ -34,7 +45,8 @@ public:
 
 private:
     int _width = 0, _height = 0;
-    std::vector<uint8_t> _pixels;
+    mutable std::vector<uint8_t> _pixels;
+    PixelSource _source;
     unsigned _version = 1;
     std::string _path;
 };

@@ -59,6 +59,15 @@ Texture2D* TextureCache::addImage(const std::string& path) {
         return nullptr;
     }
     tex->setPath(full);
+    // The file can give the pixels again, so a backend may drop this copy.
+    tex->setPixelSource([full](std::vector<uint8_t>& rgba, int width, int height) {
+        Image again;
+        if (!again.initWithImageData(FileUtils::getInstance()->getDataFromFile(full)) ||
+            again.getWidth() != width || again.getHeight() != height)
+            return false;
+        rgba = again.takeData();
+        return true;
+    });
     _textures[full] = tex;
     return tex;
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "base/Log.h"
+#include "draw/CachedGroup.h"
 #include "draw/DrawNode.h"
 #include "services/U.h"
 #include "model/PathFactory.h"
@@ -33,6 +34,10 @@ void MarblePlayCore::initPathOnly(const std::string& pathName) {
         log("%s no track colours %d", rules.logName, b);
         return;
     }
+    // The strips never change: drawn once into one picture, shown as that picture.
+    CachedGroup* track = CachedGroup::create();
+    track->setName("track");
+    addChild(track, 2);
     auto strip = [&](const std::string& m, const std::string& r, const std::string& l) {
         for (int k = 1; k <= 11; ++k) drawBGBizerPath(params, r + std::to_string(k), k <= 9 ? 8 : k == 10 ? 3 : 2);
         for (int k = 1; k <= 11; ++k) drawBGBizerPath(params, l + std::to_string(k), k <= 9 ? 8 : k == 10 ? 3 : 2);
@@ -73,5 +78,6 @@ void MarblePlayCore::drawBGBizerPath(PathBgParams* params, const std::string& na
     const int n = line ? line->getKeyPointCount() : 0;
     for (int i = 0; i + 2 < n; ++i)
         node->drawQuadBezier(line->getKeyPoint(i), line->getKeyPoint(i + 1), line->getKeyPoint(i + 2), 4, colour);
-    addChild(node, 2);
+    Node* track = getChildByName("track");
+    (track ? track : this)->addChild(node, 2);
 }

@@ -329,9 +329,12 @@ TEST_F(PlayTest, SingleMapImageDrawsBothTrackStrips) {
     EXPECT_TRUE(layer->m_isSingleImageMap);
     EXPECT_EQ(layer->mapIndex, 3);
     EXPECT_TRUE(m_log.contains("m_mapIndex:3 bgIndex:4"));
+    Node* track = layer->getChildByName("track");
+    ASSERT_NE(track, nullptr);
+    EXPECT_EQ(track->getLocalZOrder(), 2);
     int strips = 0;
-    for (Node* n : layer->getChildren())
-        if (dynamic_cast<DrawNode*>(n) && n->getLocalZOrder() == 2) ++strips;
+    for (Node* n : track->getChildren())
+        if (dynamic_cast<DrawNode*>(n)) ++strips;
     EXPECT_EQ(strips, 46);
 }
 

@@ -120,6 +120,31 @@ inline fennel2d::Rect onScreen(fennel2d::Node* node) {
     return fennel2d::Rect(a.x, a.y, b.x - a.x, b.y - a.y);
 }
 
+// The renderer's current frame, RGBA rows.
+inline std::vector<uint8_t> pixels(const fennel2d::SdlRenderer& renderer) {
+    Frame f;
+    EXPECT_TRUE(renderer.readPixels(f.rgba, f.width, f.height));
+    return f.rgba;
+}
+
+// How two frames of one size differ: the largest colour channel difference
+// and the number of pixels that differ at all.
+struct Difference {
+    int worst = 0;
+    size_t differing = 0;
+};
+inline Difference difference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    Difference d;
+    EXPECT_EQ(a.size(), b.size());
+    for (size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4) {
+        int most = 0;
+        for (int c = 0; c < 3; ++c) most = std::max(most, std::abs(int(a[i + c]) - int(b[i + c])));
+        d.worst = std::max(d.worst, most);
+        d.differing += most > 0;
+    }
+    return d;
+}
+
 inline fennel2d::Rect around(fennel2d::Node* node) {
     fennel2d::Vec2 at = node->getParent()->convertToWorldSpace(node->getPosition());
     const fennel2d::Size s = node->getContentSize();

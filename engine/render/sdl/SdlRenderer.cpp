@@ -21,7 +21,29 @@ struct SdlRenderer::Owned {
     // Last state set on the SDL texture, to skip redundant calls.
     Color4B mod = Color4B::WHITE;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    bool opaque = false;  // every pixel's alpha is 255
 };
+
+// What a RenderLayer's handle points at: an output-sized target texture and
+// the box of its pixels that are not transparent.
+struct SdlRenderer::OwnedLayer {
+    SdlRenderer* owner = nullptr;
+    RenderLayer* layer = nullptr;
+    SDL_Texture* sdl = nullptr;
+    int w = 0, h = 0;
+    SDL_Rect box{0, 0, 0, 0};
+};
+
+void SdlRenderer::deleteLayer(void* handle) {
+    auto* o = static_cast<OwnedLayer*>(handle);
+    if (o->owner) {
+        auto& list = o->owner->_layers;
+        list.erase(std::remove(list.begin(), list.end(), o->layer), list.end());
+        if (o->owner->_drawingLayer == o) o->owner->_drawingLayer = nullptr;
+    }
+    if (o->sdl) SDL_DestroyTexture(o->sdl);
+    delete o;
+}
 
 namespace {
 
@@ -44,6 +66,18 @@ uint32_t pickTextureFormat(SDL_Renderer* r) {
         }
     }
     return SDL_PIXELFORMAT_ARGB8888;
+}
+
+void setBlend(SDL_Texture* tex, SDL_BlendMode& current, SDL_BlendMode wanted) {
+    if (current == wanted) return;
+    SDL_SetTextureBlendMode(tex, wanted);
+    current = wanted;
+}
+
+bool opaquePixels(const std::vector<uint8_t>& rgba) {
+    for (size_t i = 3; i < rgba.size(); i += 4)
+        if (rgba[i] != 255) return false;
+    return true;
 }
 
 bool nearZero(float v, float scale) { return std::fabs(v) <= 1e-5f * scale; }
@@ -116,6 +150,17 @@ SdlRenderer::~SdlRenderer() {
         t->backendVersion = 0;
     }
     _uploaded.clear();
+    for (RenderLayer* l : _layers) {
+        auto* o = static_cast<OwnedLayer*>(l->handle);
+        if (o) {
+            if (o->sdl) SDL_DestroyTexture(o->sdl);
+            delete o;
+        }
+        l->owner = nullptr;
+        l->handle = nullptr;
+        l->deleter = nullptr;
+    }
+    _layers.clear();
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_surface) SDL_FreeSurface(_surface);
 }
@@ -160,6 +205,7 @@ void SdlRenderer::setViewport(const Rect& viewport, const Size& designSize) {
     if (designSize.width <= 0 || designSize.height <= 0) return;
     _viewport = viewport;
     _designSize = designSize;
+    ++_mappingVersion;
     _autoFit = false;
     _scale = viewport.size.width / designSize.width;
 }
@@ -222,14 +268,28 @@ SDL_Texture* SdlRenderer::textureFor(Texture2D* texture) {
         };
         _uploaded.push_back(texture);
     }
-    const auto& pixels = texture->getPixels();
+    // A texture that can read its pixels again hands them over: converted in
+    // place, uploaded, and gone; the SDL texture is the copy that counts.
+    std::vector<uint8_t> owned = texture->takePixels();
+    const std::vector<uint8_t>& pixels = owned.empty() ? texture->getPixels() : owned;
+    if (pixels.size() != size_t(w) * size_t(h) * 4) {
+        // Dropped and not readable again: the picture stays as it was.
+        texture->backendVersion = texture->getVersion();
+        return o->sdl;
+    }
+    o->opaque = opaquePixels(pixels);
     if (_textureFormat == SDL_PIXELFORMAT_RGBA32) {
         SDL_UpdateTexture(o->sdl, nullptr, pixels.data(), w * 4);
+    } else if (!owned.empty() && _textureFormat == SDL_PIXELFORMAT_ARGB8888 && SDL_BYTEORDER == SDL_LIL_ENDIAN) {
+        // RGBA bytes to B, G, R, A: red and blue change places.
+        for (size_t i = 0; i < owned.size(); i += 4) std::swap(owned[i], owned[i + 2]);
+        SDL_UpdateTexture(o->sdl, nullptr, owned.data(), w * 4);
     } else {
         _convert.resize(size_t(w) * size_t(h) * 4);
         SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4, _textureFormat, _convert.data(),
                           w * 4);
         SDL_UpdateTexture(o->sdl, nullptr, _convert.data(), w * 4);
+        std::vector<uint8_t>().swap(_convert);
     }
     texture->backendVersion = texture->getVersion();
     ++_stats.uploads;
@@ -276,6 +336,10 @@ void SdlRenderer::applyClip() {
         r = SDL_Rect{-2, -2, 1, 1};
     }
     SDL_RenderSetClipRect(_renderer, &r);
+    _sdlClip[0] = r.x;
+    _sdlClip[1] = r.y;
+    _sdlClip[2] = r.w;
+    _sdlClip[3] = r.h;
 }
 
 void SdlRenderer::pushClip(const Rect& worldRect) {
@@ -312,11 +376,7 @@ void SdlRenderer::drawQuad(const QuadCommand& cmd) {
     }
     if (o->mod.a != cmd.color.a) SDL_SetTextureAlphaMod(tex, cmd.color.a);
     o->mod = cmd.color;
-    SDL_BlendMode blend = toSdl(cmd.blend);
-    if (o->blend != blend) {
-        SDL_SetTextureBlendMode(tex, blend);
-        o->blend = blend;
-    }
+    const SDL_BlendMode blend = toSdl(cmd.blend);
 
     const AffineTransform& m = cmd.transform;
     const float uu = m.a * m.a + m.b * m.b, vv = m.c * m.c + m.d * m.d;
@@ -324,6 +384,7 @@ void SdlRenderer::drawQuad(const QuadCommand& cmd) {
     const bool axisAligned = nearZero(m.b, std::sqrt(big)) && nearZero(m.c, std::sqrt(big));
     const bool similar = std::fabs(uu - vv) <= 1e-4f * big && std::fabs(m.a * m.c + m.b * m.d) <= 1e-4f * big;
     if (!axisAligned && !similar) {
+        setBlend(tex, o->blend, blend);
         geometryQuad(cmd, tex);
         return;
     }
@@ -372,10 +433,16 @@ void SdlRenderer::drawQuad(const QuadCommand& cmd) {
         dst.x = x0;
         dst.y = y0;
     }
-    if (angle == 0 && sdlFlip == SDL_FLIP_NONE)
+    if (angle == 0 && sdlFlip == SDL_FLIP_NONE) {
+        // A straight copy of an opaque picture blends to the same pixels without
+        // blending, and SDL then takes its fast (stretching) copy.
+        const bool plain = o->opaque && blend == SDL_BLENDMODE_BLEND && cmd.color.a == 255;
+        setBlend(tex, o->blend, plain ? SDL_BLENDMODE_NONE : blend);
         SDL_RenderCopyF(_renderer, tex, &src, &dst);
-    else
+    } else {
+        setBlend(tex, o->blend, blend);
         SDL_RenderCopyExF(_renderer, tex, &src, &dst, double(angle), nullptr, SDL_RendererFlip(sdlFlip));
+    }
     ++_stats.copies;
 }
 
@@ -418,13 +485,41 @@ void SdlRenderer::fillQuad(const QuadCommand& cmd) {
         float x0 = px(std::min(p0.x, p1.x)), x1 = px(std::max(p0.x, p1.x));
         float y0 = py(std::max(p0.y, p1.y)), y1 = py(std::min(p0.y, p1.y));
         SDL_FRect r{x0, y0, x1 - x0, y1 - y0};
-        SDL_SetRenderDrawBlendMode(_renderer, cmd.color.a == 255 ? SDL_BLENDMODE_NONE : toSdl(cmd.blend));
+        const SDL_BlendMode blend = cmd.color.a == 255 ? SDL_BLENDMODE_NONE : toSdl(cmd.blend);
+        ++_stats.copies;
+        if (blend == SDL_BLENDMODE_BLEND && blendFillOffscreen(r, cmd.color)) return;
+        SDL_SetRenderDrawBlendMode(_renderer, blend);
         SDL_SetRenderDrawColor(_renderer, cmd.color.r, cmd.color.g, cmd.color.b, cmd.color.a);
         SDL_RenderFillRectF(_renderer, &r);
-        ++_stats.copies;
         return;
     }
     geometryQuad(cmd, nullptr);
+}
+
+// SDL's software fill with blending, done on this renderer's own offscreen
+// surface: the same whole-pixel rectangle, clip and arithmetic as SDL's, in a
+// loop the compiler vectorises (a full-screen veil cost a millisecond a frame).
+bool SdlRenderer::blendFillOffscreen(const SDL_FRect& r, const Color4B& c) {
+    if (!_surface || _drawingLayer || _surface->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    SDL_Rect area{int(r.x), int(r.y), std::max(int(r.w), 1), std::max(int(r.h), 1)};
+    const SDL_Rect whole{0, 0, _surface->w, _surface->h};
+    const SDL_Rect clip{_sdlClip[0], _sdlClip[1], _sdlClip[2], _sdlClip[3]};
+    if (!SDL_IntersectRect(&area, &whole, &area) || !SDL_IntersectRect(&area, &clip, &area)) return true;
+    SDL_RenderFlush(_renderer);  // what SDL has queued lands first
+    // SDL's per channel: inva * channel / 255 + colour * a / 255 (alpha: + a). Two
+    // channels at a time in 16-bit lanes; (v + 1 + (v >> 8)) >> 8 is v / 255
+    // exactly for every v up to 255 * 255.
+    const uint32_t a = c.a, inva = 255 - a;
+    const uint32_t add = a << 24 | (c.r * a / 255) << 16 | (c.g * a / 255) << 8 | (c.b * a / 255);
+    auto div255 = [](uint32_t v) { return ((v + 0x00010001u + ((v >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu; };
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(_surface->pixels) + size_t(y) * size_t(_surface->pitch));
+        for (int x = area.x; x < area.x + area.w; ++x) {
+            const uint32_t p = row[x];
+            row[x] = (div255((p & 0x00FF00FFu) * inva) | div255(((p >> 8) & 0x00FF00FFu) * inva) << 8) + add;
+        }
+    }
+    return true;
 }
 
 void SdlRenderer::drawTriangles(const TrianglesCommand& cmd) {
@@ -440,11 +535,7 @@ void SdlRenderer::drawTriangles(const TrianglesCommand& cmd) {
             SDL_SetTextureAlphaMod(tex, 255);
             o->mod = Color4B::WHITE;
         }
-        SDL_BlendMode blend = toSdl(cmd.blend);
-        if (o->blend != blend) {
-            SDL_SetTextureBlendMode(tex, blend);
-            o->blend = blend;
-        }
+        setBlend(tex, o->blend, toSdl(cmd.blend));
     } else {
         SDL_SetRenderDrawBlendMode(_renderer, toSdl(cmd.blend));
     }
@@ -471,6 +562,117 @@ void SdlRenderer::drawTriangles(const TrianglesCommand& cmd) {
     }
     SDL_RenderGeometry(_renderer, tex, v.data(), int(v.size()), idx.empty() ? nullptr : idx.data(), int(idx.size()));
     ++_stats.geometry;
+}
+
+bool SdlRenderer::beginLayer(RenderLayer& layer) {
+    if (_drawingLayer || _clips.empty() || _noLayers) return false;
+    if (!SDL_RenderTargetSupported(_renderer)) {
+        log("[SdlRenderer] no render targets: layers are drawn directly");
+        _noLayers = true;
+        return false;
+    }
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    if (layer.owner != this) layer.reset();
+    auto* o = static_cast<OwnedLayer*>(layer.handle);
+    if (!o) {
+        o = new OwnedLayer();
+        o->owner = this;
+        o->layer = &layer;
+        layer.owner = this;
+        layer.handle = o;
+        layer.deleter = &SdlRenderer::deleteLayer;
+        _layers.push_back(&layer);
+    }
+    if (o->sdl && (o->w != w || o->h != h)) {
+        SDL_DestroyTexture(o->sdl);
+        o->sdl = nullptr;
+    }
+    if (!o->sdl) {
+        o->sdl = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!o->sdl) {
+            log("[SdlRenderer] cannot create a %dx%d layer (%s): layers are drawn directly", w, h, SDL_GetError());
+            _noLayers = true;
+            return false;
+        }
+        o->w = w;
+        o->h = h;
+        SDL_SetTextureBlendMode(o->sdl, SDL_BLENDMODE_BLEND);
+    }
+    if (SDL_SetRenderTarget(_renderer, o->sdl) != 0) {
+        log("[SdlRenderer] cannot draw into a layer (%s): layers are drawn directly", SDL_GetError());
+        _noLayers = true;
+        return false;
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_renderer);
+    // Inside the layer only the viewport clips; the frame's clips apply when it is shown.
+    _frameClips = _clips;
+    _clips.assign(1, _frameClips.front());
+    applyClip();
+    _drawingLayer = o;
+    return true;
+}
+
+void SdlRenderer::endLayer(RenderLayer& layer) {
+    auto* o = layer.owner == this ? static_cast<OwnedLayer*>(layer.handle) : nullptr;
+    if (!o || o != _drawingLayer) return;
+    _drawingLayer = nullptr;
+    // Drawn onto transparency, the colours are weighted by their alpha; the
+    // layer is shown with straight alpha like every texture, so divide it out.
+    _layerPixels.resize(size_t(o->w) * size_t(o->h));
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    const bool read = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, _layerPixels.data(),
+                                           o->w * 4) == 0;
+    SDL_SetRenderTarget(_renderer, nullptr);
+    _clips = _frameClips;
+    applyClip();
+    if (!read) {
+        log("[SdlRenderer] cannot read a layer back: %s", SDL_GetError());
+        o->box = SDL_Rect{0, 0, o->w, o->h};
+        return;
+    }
+    int x0 = o->w, y0 = o->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < o->h; ++y) {
+        uint32_t* row = &_layerPixels[size_t(y) * size_t(o->w)];
+        for (int x = 0; x < o->w; ++x) {
+            const uint32_t p = row[x], a = p >> 24;
+            if (a == 0) {
+                row[x] = 0;
+                continue;
+            }
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+            if (a == 255) continue;
+            uint32_t out = a << 24;
+            for (int shift = 0; shift < 24; shift += 8) {
+                const uint32_t c = std::min<uint32_t>(255, (((p >> shift) & 255) * 255 + a / 2) / a);
+                out |= c << shift;
+            }
+            row[x] = out;
+        }
+    }
+    o->box = x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    SDL_UpdateTexture(o->sdl, nullptr, _layerPixels.data(), o->w * 4);
+    std::vector<uint32_t>().swap(_layerPixels);  // the layer's texture is the copy
+    ++_stats.layers;
+}
+
+bool SdlRenderer::drawLayer(const RenderLayer& layer) {
+    auto* o = layer.owner == this ? static_cast<const OwnedLayer*>(layer.handle) : nullptr;
+    if (!o || !o->sdl || o == _drawingLayer) return false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    if (w != o->w || h != o->h) return false;
+    if (_clips.empty() || _clips.back().size.width <= 0 || _clips.back().size.height <= 0) return true;
+    if (o->box.w <= 0 || o->box.h <= 0) return true;
+    SDL_RenderCopy(_renderer, o->sdl, &o->box, &o->box);
+    ++_stats.copies;
+    return true;
 }
 
 void SdlRenderer::endFrame() {

@@ -17,6 +17,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_FRect;
 
 namespace fennel2d {
 
@@ -57,6 +58,10 @@ public:
     void popClip() override;
     // Presents a window frame; offscreen the frame stays readable.
     void endFrame() override;
+    bool beginLayer(RenderLayer& layer) override;
+    void endLayer(RenderLayer& layer) override;
+    bool drawLayer(const RenderLayer& layer) override;
+    uint64_t getMappingVersion() const override { return _mappingVersion; }
 
     // The current frame as RGBA rows, top to bottom.
     bool readPixels(std::vector<uint8_t>& rgba, int& width, int& height) const;
@@ -72,6 +77,7 @@ public:
         size_t copies = 0;      // SDL_RenderCopy / SDL_RenderCopyEx
         size_t geometry = 0;    // SDL_RenderGeometry calls
         size_t uploads = 0;     // texture uploads
+        size_t layers = 0;      // layers drawn into (each a read-back)
     };
     const Stats& getStats() const { return _stats; }
 
@@ -82,6 +88,7 @@ private:
     void forget(Texture2D* texture);
     bool readOutput(std::vector<uint8_t>& rgba, int& width, int& height) const;
     void fillQuad(const QuadCommand& cmd);
+    bool blendFillOffscreen(const SDL_FRect& r, const Color4B& c);
     void geometryQuad(const QuadCommand& cmd, SDL_Texture* tex);
     // Design units -> output pixels.
     float px(float x) const { return _viewport.origin.x + x * _scale; }
@@ -98,6 +105,7 @@ private:
     int _fitW = 0, _fitH = 0;
     Color4B _borderColor = Color4B::BLACK;
     std::vector<Rect> _clips;   // output pixels
+    int _sdlClip[4] = {0, 0, 0, 0};  // the clip SDL was last given: x, y, w, h
     Stats _stats;
     // Textures this renderer uploaded: their handles die with it.
     std::vector<Texture2D*> _uploaded;
@@ -108,6 +116,15 @@ private:
     std::vector<uint8_t> _convert;   // upload scratch
     struct Owned;
     friend struct Owned;
+    // Layers this renderer holds, and the one being drawn into.
+    struct OwnedLayer;
+    static void deleteLayer(void* handle);
+    std::vector<RenderLayer*> _layers;
+    OwnedLayer* _drawingLayer = nullptr;
+    std::vector<Rect> _frameClips;
+    std::vector<uint32_t> _layerPixels;
+    uint64_t _mappingVersion = 1;
+    bool _noLayers = false;  // the renderer cannot draw into textures: said once
 };
 
 } // namespace fennel2d

@@ -377,3 +377,75 @@ TEST_F(ActionTest, NullInnerActionsAreRefused) {
 
 } // namespace
 } // namespace f2d_test
+
+namespace f2d_test {
+namespace {
+
+// Notes its number each time it steps.
+class Tick : public ActionInterval {
+public:
+    static Tick* create(int id, std::vector<int>* log) {
+        auto* t = new Tick();
+        t->initWithDuration(1000);
+        t->_id = id;
+        t->_log = log;
+        t->autorelease();
+        return t;
+    }
+    void update(float) override { _log->push_back(_id); }
+    Tick* clone() const override { return create(_id, _log); }
+
+private:
+    int _id = 0;
+    std::vector<int>* _log = nullptr;
+};
+
+// Stepping order across many targets while some stop, restart and die: the
+// live ones keep the order they first got actions in, a restarted one steps
+// after them, and a dead target's place is never touched again.
+TEST_F(ActionTest, ManyTargetsKeepTheirOrderThroughStopsAndRestarts) {
+    Scene* scene = startScene();
+    std::vector<int> stepped;
+    std::vector<Node*> nodes;
+    auto ticker = [&stepped](int id) { return Tick::create(id, &stepped); };
+    for (int i = 0; i < 40; ++i) {
+        Node* n = Node::create();
+        scene->addChild(n);
+        n->runAction(ticker(i));
+        nodes.push_back(n);
+    }
+    auto oneFrame = [&] {
+        stepped.clear();
+        director->stepFrame();
+        return stepped;
+    };
+    oneFrame();
+    for (int i = 0; i < 40; i += 2) nodes[size_t(i)]->stopAllActions();
+    for (int i = 0; i < 40; i += 2) nodes[size_t(i)]->stopAllActions();  // nothing left to stop
+    std::vector<int> odd;
+    for (int i = 1; i < 40; i += 2) odd.push_back(i);
+    EXPECT_EQ(oneFrame(), odd);
+    EXPECT_EQ(director->getActionManager()->getNumberOfRunningActions(), 20u);
+
+    // Restarted in reverse: after the live ones, in the order of restarting.
+    std::vector<int> expected = odd;
+    for (int i = 38; i >= 0; i -= 2) {
+        nodes[size_t(i)]->runAction(ticker(i));
+        expected.push_back(i);
+    }
+    oneFrame();
+    EXPECT_EQ(oneFrame(), expected);
+
+    // Most of them removed for good, their nodes released with their actions.
+    for (int i = 0; i < 40; ++i)
+        if (i % 5) nodes[size_t(i)]->removeFromParentAndCleanup(true);
+    std::vector<int> left;
+    for (int i : expected)
+        if (i % 5 == 0) left.push_back(i);
+    EXPECT_EQ(oneFrame(), left);
+    EXPECT_EQ(director->getActionManager()->getNumberOfRunningActions(), left.size());
+    for (int i = 0; i < 40; i += 5) EXPECT_EQ(nodes[size_t(i)]->getNumberOfRunningActions(), 1u) << i;
+}
+
+} // namespace
+} // namespace f2d_test

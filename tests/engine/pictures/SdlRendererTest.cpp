@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -337,4 +338,73 @@ TEST_F(SdlRendererTest, SavedFrameIsAPngOfWhatWasDrawn) {
     LogCapture logs;
     EXPECT_FALSE(renderer->savePng("/nonexistent/dir/frame.png"));
     EXPECT_TRUE(logs.containsSubstring("frame.png"));
+}
+
+// Translucent fills of the offscreen frame give what SDL's own software fill
+// gives on the same pixels: rectangle, clip, colour and alpha arithmetic.
+TEST_F(SdlRendererTest, TranslucentFillsMatchSdlsOwnFill) {
+    const int W = 97, H = 61;
+    auto out = SdlRenderer::createOffscreen(W, H);
+    ASSERT_NE(out, nullptr);
+    out->setViewport(Rect(0, 0, float(W), float(H)), Size(float(W), float(H)));
+    std::vector<uint8_t> noise(size_t(W) * H * 4);
+    unsigned seed = 12345;
+    for (auto& v : noise) v = uint8_t((seed = seed * 1103515245u + 12345u) >> 16);
+    Texture2D* ground = Texture2D::createWithPixels(W, H, noise);
+    struct Fill {
+        Rect rect;  // design units, y up
+        Color4B colour;
+        bool clipped;
+    };
+    const std::vector<Fill> fills = {
+        {Rect(0, 0, float(W), float(H)), Color4B(0, 0, 0, 128), false},
+        {Rect(10.6f, 20.3f, 40.7f, 15.2f), Color4B(250, 30, 90, 77), false},
+        {Rect(-5, -3, 30, 30), Color4B(10, 200, 255, 1), false},
+        {Rect(50, 10, 0.4f, 30), Color4B(255, 255, 255, 200), false},
+        {Rect(5, 5, 80, 50), Color4B(90, 60, 30, 254), true},
+    };
+    for (const Fill& f : fills) {
+        out->beginFrame(kClear);
+        QuadCommand picture;
+        picture.texture = ground;
+        picture.textureRect = Rect(0, 0, float(W), float(H));
+        picture.size = Size(float(W), float(H));
+        out->drawQuad(picture);
+        if (f.clipped) out->pushClip(Rect(20, 10, 40, 30));
+        std::vector<uint8_t> before, after;
+        int w = 0, h = 0;
+        out->endFrame();
+        ASSERT_TRUE(out->readPixels(before, w, h));
+        QuadCommand fill;
+        fill.size = f.rect.size;
+        fill.transform = AffineTransform::translation(f.rect.origin.x, f.rect.origin.y);
+        fill.color = f.colour;
+        out->drawQuad(fill);
+        out->endFrame();
+        ASSERT_TRUE(out->readPixels(after, w, h));
+        if (f.clipped) out->popClip();
+
+        // SDL on the same pixels.
+        SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormatFrom(before.data(), W, H, 32, W * 4, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* surface = SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+        const SDL_Rect clip = f.clipped ? SDL_Rect{20, H - 40, 40, 30} : SDL_Rect{0, 0, W, H};
+        SDL_RenderSetClipRect(sdl, &clip);
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(sdl, f.colour.r, f.colour.g, f.colour.b, f.colour.a);
+        const SDL_FRect r{f.rect.origin.x, float(H) - f.rect.origin.y - f.rect.size.height, f.rect.size.width,
+                          f.rect.size.height};
+        SDL_RenderFillRectF(sdl, &r);
+        SDL_RenderFlush(sdl);
+        std::vector<uint8_t> expected(after.size());
+        SDL_ConvertPixels(W, H, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch, SDL_PIXELFORMAT_RGBA32,
+                          expected.data(), W * 4);
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+        SDL_FreeSurface(rgba);
+        size_t differing = 0;
+        for (size_t i = 0; i < after.size(); ++i) differing += after[i] != expected[i];
+        EXPECT_EQ(differing, 0u) << f.rect.origin.x << "," << f.rect.origin.y << " alpha " << int(f.colour.a);
+        EXPECT_NE(after, before) << "the fill drew";
+    }
 }
