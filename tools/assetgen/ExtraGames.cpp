@@ -290,17 +290,20 @@ void runnerPictures(Job& job) {
     for (int i = 1; i <= 6; ++i) job.png(fmt("s_%d.png", i), hero(i - 1, 0));
     job.png("s_hurt.png", hero(0, 1));
     job.png("s_jump.png", hero(0, 2));
-    job.png("back_1.png", draw(960, 640, [](cairo_t* cr) {
-                cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 640);
+    // A ground segment hangs from the window's top at half size: this tall, its lower edge is
+    // 62 units up, where the road's top (56 more) meets the hero's feet and "back_5.png" fills below.
+    const int skyHigh = 2 * (1136 - 62);
+    job.png("back_1.png", draw(960, skyHigh, [skyHigh](cairo_t* cr) {
+                cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, skyHigh);
                 cairo_pattern_add_color_stop_rgb(g, 0, 0.45, 0.7, 0.95);
                 cairo_pattern_add_color_stop_rgb(g, 1, 0.8, 0.92, 1.0);
                 cairo_set_source(cr, g);
                 cairo_paint(cr);
                 cairo_pattern_destroy(g);
                 setRGB(cr, {0.55, 0.75, 0.5});
-                cairo_move_to(cr, 0, 640);
-                for (int x = 0; x <= 960; x += 40) cairo_line_to(cr, x, 520 - 60 * std::sin(x * PI / 480));
-                cairo_line_to(cr, 960, 640);
+                cairo_move_to(cr, 0, skyHigh);
+                for (int x = 0; x <= 960; x += 40) cairo_line_to(cr, x, skyHigh - 120 - 60 * std::sin(x * PI / 480));
+                cairo_line_to(cr, 960, skyHigh);
                 cairo_close_path(cr);
                 cairo_fill(cr);
             }));

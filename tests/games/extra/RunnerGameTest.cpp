@@ -3,6 +3,7 @@
 #include "ExtraGameHarness.h"
 
 #include "games/extra/runner/RunnerGame.h"
+#include "support/ScreenShots.h"
 
 using namespace fennel2d;
 using runner::GameMain;
@@ -21,6 +22,26 @@ protected:
     }
     static Node* backMenu(GameMain* play) { return play->getChildByTag(runner::BACK_MENU_TAG); }
 };
+
+// Mean colour of a design-unit rectangle of a frame, and the share of its pixels that are not black.
+struct Look {
+    double r = 0, g = 0, b = 0, lit = 0;
+};
+
+Look look(const screen_shots::Frame& f, const Rect& design) {
+    const float scale = float(f.width) / 640.0f;
+    Look l;
+    int n = 0;
+    for (int y = int((1136 - design.getMaxY()) * scale); y < int((1136 - design.getMinY()) * scale); ++y)
+        for (int x = int(design.getMinX() * scale); x < int(design.getMaxX() * scale); ++x) {
+            const size_t i = (size_t(y) * size_t(f.width) + size_t(x)) * 4;
+            l.r += f.rgba[i], l.g += f.rgba[i + 1], l.b += f.rgba[i + 2];
+            l.lit += f.rgba[i] + f.rgba[i + 1] + f.rgba[i + 2] > 60;
+            ++n;
+        }
+    if (n) l.r /= n, l.g /= n, l.b /= n, l.lit /= n;
+    return l;
+}
 
 TEST_F(RunnerGame, FirstGapHurtsTheHeroAfterAboutThreeSecondsAndBackLeadsToTheMenu) {
     GameMain* play = openPlay();
@@ -59,6 +80,34 @@ TEST_F(RunnerGame, FirstGapHurtsTheHeroAfterAboutThreeSecondsAndBackLeadsToTheMe
     EXPECT_FLOAT_EQ(items->getScale(), 1.0f);
     ASSERT_EQ(items->getChildren().size(), 4u);
     for (Node* item : items->getChildren()) EXPECT_FALSE(static_cast<MenuItem*>(item)->isEnabled());
+}
+
+TEST_F(RunnerGame, SkyFillsTheWindowAndTheRoadRunsUnderTheHero) {
+    GameMain* play = openPlay();
+    ASSERT_NE(play, nullptr);
+    screen_shots::Shots shots;
+    ASSERT_TRUE(shots.ok());
+    struct Case {
+        float at;          // seconds after the start
+        Rect sky, ground;  // on one segment: below the score, and below the hero's feet
+        const char* name;
+    };
+    const Case cases[] = {
+        {1.0f, Rect(20, 300, 380, 700), Rect(110, 70, 30, 40), "runner_first_pass.png"},  // A's tile 2
+        {10.5f, Rect(150, 300, 300, 700), Rect(150, 70, 40, 40), "runner_next_pass.png"},  // B's tile 0
+    };
+    float now = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.at);
+        seconds(c.at - now);
+        now = c.at;
+        const screen_shots::Frame f = shots.draw(c.name);
+        const Look sky = look(f, c.sky), ground = look(f, c.ground);
+        EXPECT_GT(sky.lit, 0.99);
+        EXPECT_GT(sky.b, sky.r + 40);  // blue
+        EXPECT_GT(ground.lit, 0.99);
+        EXPECT_GT(ground.r, ground.b + 40);  // earth
+    }
 }
 
 TEST_F(RunnerGame, GapTestByTheSegmentUnderTheHero) {

@@ -141,7 +141,7 @@ void GameObjStar::set_visable(bool flag) {
 
 GameObjMap* GameObjMap::create() {
     GameObjMap* m = make<GameObjMap>();
-    if (m) m->setContentSize(Size(960, 320));
+    if (m) m->setContentSize(Size(960, MAP_HEIGHT));
     return m;
 }
 
@@ -155,14 +155,15 @@ Sprite* GameObjMap::segment(int tag) const { return dynamic_cast<Sprite*>(getChi
 void GameObjMap::onEnter() {
     Node::onEnter();
     if (segment(0)) return;
-    setContentSize(Size(960, 320));
+    setContentSize(Size(960, MAP_HEIGHT));
     Size win = winSize();
     for (int tag = 0; tag < 2; ++tag) {
         Sprite* seg = Sprite::create("back_1.png");
         if (!seg) return;
         seg->setScale(0.5f);
         seg->setAnchorPoint(Vec2(0, 1));
-        seg->setPosition(tag == 0 ? 0 : win.width, win.height);
+        // Hung from the map's top edge (the window's), the picture reaches down to the ground under the hero.
+        seg->setPosition(tag == 0 ? 0 : win.width, MAP_HEIGHT);
         addChild(seg, 0, tag);
         if (Sprite* front = Sprite::create("back_5.png")) {
             front->setAnchorPoint(Vec2(0, 0));
@@ -225,7 +226,7 @@ void GameObjMap::startPass(int tag) {
     if (!seg) return;
     // Each later pass starts where the window's right edge is, right behind the other segment.
     Size win = winSize();
-    seg->setPosition(win.width, win.height);
+    seg->setPosition(win.width, MAP_HEIGHT);
     seg->runAction(Sequence::create(MoveBy::create(20.0f, Vec2(-960, 0)), CallFunc::create([this, tag]() {
                                         if (tag == 0) bg1change(); else bg2change();
                                     })));

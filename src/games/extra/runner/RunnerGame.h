@@ -13,6 +13,8 @@ namespace runner {
 
 constexpr float HERO_X = 100;
 constexpr float SEGMENT_WIDTH = 480;  // on screen
+// The map's height; anchored at its top-left corner to the window's, its top edge is the window's.
+constexpr float MAP_HEIGHT = 320;
 constexpr int BACK_MENU_TAG = 25;
 
 class GameObjHero : public fennel2d::Node {
