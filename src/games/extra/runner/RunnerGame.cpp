@@ -293,6 +293,15 @@ bool GameMain::init() {
     Size win = winSize();
     float w = win.width, h = win.height;
 
+    // Two segments cannot cover a window wider than they are: the same sky and hills behind
+    // them, so the stretch between passes reads as open country rather than black.
+    if (Sprite* backdrop = Sprite::create("back_1.png")) {
+        backdrop->setAnchorPoint(Vec2(0, 1));
+        backdrop->setPosition(0, h);
+        backdrop->setScale(w / backdrop->getContentSize().width, 0.5f);
+        addChild(backdrop, -1);
+    }
+
     map = GameObjMap::create();
     map->setAnchorPoint(Vec2(0, 1));
     map->setPosition(0, h);
