@@ -249,6 +249,8 @@ MenuItemLabel* MenuItemLabel::create(Node* label, const ccMenuCallback& cb) {
 bool MenuItemLabel::initWithLabel(Node* label, const ccMenuCallback& cb) {
     if (!initWithCallback(cb)) return false;
     _originalScale = 1;
+    // The item's colour tints the words it shows.
+    setCascadeColorEnabled(true);
     setLabel(label);
     return true;
 }

@@ -6,7 +6,10 @@
 
 #include "games/extra/blocks/BlocksGame.h"
 #include "input/EventDispatcher.h"
+#include "labels/FontRasterizer.h"
 #include "labels/Label.h"
+#include "labels/sdl/SdlFontRasterizer.h"
+#include "support/ScreenShots.h"
 
 using namespace fennel2d;
 using blocks::GameScene;
@@ -350,6 +353,58 @@ TEST_F(BlocksGame, BackFromAPausedBoardResumesTheEngine) {
     ASSERT_NE(fresh, nullptr);
     framesUntil([&] { return fresh->currentShape != nullptr; }, 60);
     EXPECT_NE(fresh->currentShape, nullptr);
+}
+
+// What a player sees: the whole board, the lowest row included, and the
+// board's words readable on the ground behind them.
+TEST_F(BlocksGame, TheBoardAndItsWordsAreSeenOnScreen) {
+    // Words need the host's fonts, which the tests do not keep installed.
+    struct Fonts {
+        bool had = getFontRasterizer() != nullptr;
+        std::string fallback = getDefaultFontFile();
+        Fonts() {
+            if (!had) installSdlFontRasterizer();
+            setDefaultFontFile(VEXO_TTF_FONT);
+        }
+        ~Fonts() {
+            if (!had) setFontRasterizer(nullptr);
+            setDefaultFontFile(fallback);
+        }
+    } fonts;
+    GameScene* board = openBoard();
+    ASSERT_NE(board, nullptr);
+    screen_shots::Shots shots;
+    ASSERT_TRUE(shots.ok());
+    Director* director = Director::getInstance();
+    const Rect visible(director->getVisibleOrigin(), director->getVisibleSize());
+
+    const Vec2 low = board->convertToWorldSpace(Vec2(16, 0));
+    const Vec2 high = board->convertToWorldSpace(Vec2(16 + 16 * blocks::COLUMNS, 16 * blocks::ROWS));
+    EXPECT_TRUE(visible.containsPoint(low) && visible.containsPoint(high))
+        << low.x << "," << low.y << " " << high.x << "," << high.y;
+
+    // A square locked in the corner of the floor shows where its cells are.
+    place(board, 3, 1, 0);
+    board->currentShape->setVisible(false);
+    const screen_shots::Frame empty = shots.draw();
+    dropToLock(board);
+    ASSERT_EQ(board->lockedBlocks.size(), 4u);
+    const screen_shots::Frame landed = shots.draw("blocks_board.png");
+    const Rect drawn = screen_shots::Shots::drawnBox(empty, landed);
+    EXPECT_NEAR(drawn.getMinX(), 16, 2);
+    EXPECT_NEAR(drawn.getMinY(), 0, 2);
+    EXPECT_NEAR(drawn.getMaxX(), 48, 2);
+    EXPECT_NEAR(drawn.getMaxY(), 32, 2);
+
+    Menu* items = boardItems(board);
+    ASSERT_NE(items, nullptr);
+    for (int tag : {1, 2}) {
+        Node* item = items->getChildByTag(tag);
+        ASSERT_NE(item, nullptr);
+        const Rect box = screen_shots::onScreen(item);
+        EXPECT_TRUE(visible.containsPoint(box.origin) && visible.containsPoint(Vec2(box.getMaxX(), box.getMaxY())));
+        EXPECT_GT(screen_shots::Shots::standingOut(landed, box), 0.08) << "item " << tag;
+    }
 }
 
 }  // namespace
