@@ -42,6 +42,9 @@ protected:
         fennel2d::FileUtils::getInstance()->setWritablePath(m_tmp.string() + "/");
         fennel2d::UserDefault::destroyInstance();
         AdventureSceneBridge::purge();
+        // Frames another test left cached would hide the pictures a test leaves unloaded.
+        fennel2d::SpriteFrameCache::destroyInstance();
+        fennel2d::TextureCache::destroyInstance();
 
         fennel2d::Director* director = fennel2d::Director::getInstance();
         director->setRenderer(&m_renderer);
