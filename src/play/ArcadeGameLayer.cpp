@@ -219,9 +219,7 @@ int ArcadeGameLayer::getPositionByObject(const std::string& pathName, Ball* ball
 // ============================== shooter ==============================
 
 void ArcadeGameLayer::shoot(float x, float y) {
-    if (!m_isPlayable || m_isLevelCleared || m_isGameLost || isRollIn || isExitClosed || isWinPending() ||
-        m_isShooting || m_isLaserShowing || !currentBall || !shooterSprite)
-        return;
+    if (!canShoot()) return;
     m_isShotClearing = false;
     linkCount = 0;
     clearedThisShot = 0;
@@ -244,21 +242,7 @@ void ArcadeGameLayer::shoot(float x, float y) {
         restartParticle(shootParticles[fired->type], fired->getPosition());
     } else if (fired->type == BUBBLE_LASER) {
         m_isLaserShowing = true;
-        // The ball flies on unseen behind the beam.
-        fired->setVisible(false);
-        Sprite* beam = Sprite::createWithSpriteFrameName("dian_001.png");
-        if (!beam) beam = Sprite::create();
-        beam->setPosition(fired->getPosition());
-        beam->setAnchorPoint(Vec2(0.5f, 0));
-        beam->setRotation(shooterSprite->getRotation());
-        addChild(beam, rules.zLaserWord);
-        showLaser(beam);
-        Animation* laser = AnimationCache::getInstance()->getAnimation("laser_animation");
-        auto finish = CallFuncN::create([this](Node* n) { removeLaserFinish(n); });
-        if (laser)
-            beam->runAction(Sequence::create(Repeat::create(Animate::create(laser), 3), finish));
-        else
-            beam->runAction(Sequence::create(DelayTime::create(0.3f), finish));
+        fireLaserBeam(fired);
     } else {
         restartParticle(shootParticles[0], fired->getPosition());
     }

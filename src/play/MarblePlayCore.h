@@ -148,6 +148,10 @@ public:
     bool isClickShooterBottom(int x, int y);
     void clickOtherShooter(int x, int y);
     void changeShooterPosition(float x, float y);
+    // Whether a shot may be fired now: playing, nothing under way, a ball ready.
+    bool canShoot() const;
+    // The laser ball's beam: shown, its hits taken, gone when its animation ends.
+    void fireLaserBeam(Ball* fired);
     void showLaser(fennel2d::Sprite* beam);
     void removeLaserFinish(fennel2d::Node* beam);
 

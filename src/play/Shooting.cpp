@@ -89,9 +89,7 @@ void MarblePlayCore::rotateShooter(float x, float y) {
 void MarblePlayCore::shoot(float x, float y) {
     // Once the chains are gone with the target reached, the shots still out
     // decide when the win comes: no more are fired.
-    if (!m_isPlayable || m_isLevelCleared || m_isGameLost || isRollIn || isExitClosed || isWinPending() ||
-        m_isShooting || m_isLaserShowing || !currentBall || !shooterSprite)
-        return;
+    if (!canShoot()) return;
     m_isShotClearing = false;
     linkCount = 0;
     clearedThisShot = 0;
@@ -114,20 +112,7 @@ void MarblePlayCore::shoot(float x, float y) {
     if (fired->type >= 1 && fired->type <= 7) {
         restartParticle(shootParticles[fired->type], fired->getPosition());
     } else if (fired->type == BUBBLE_LASER) {
-        fired->setVisible(false);
-        Sprite* beam = Sprite::createWithSpriteFrameName("dian_001.png");
-        if (!beam) beam = Sprite::create();
-        beam->setPosition(fired->getPosition());
-        beam->setAnchorPoint(Vec2(0.5f, 0));
-        beam->setRotation(shooterSprite->getRotation());
-        addChild(beam, rules.zLaserWord);
-        showLaser(beam);
-        Animation* laser = AnimationCache::getInstance()->getAnimation("laser_animation");
-        auto finish = CallFuncN::create([this](Node* n) { removeLaserFinish(n); });
-        if (laser)
-            beam->runAction(Sequence::create(Repeat::create(Animate::create(laser), 3), finish));
-        else
-            beam->runAction(Sequence::create(DelayTime::create(0.3f), finish));
+        fireLaserBeam(fired);
         m_isLaserShowing = true;
         // Nothing shows or reads the spent laser ball again.
         fired->removeFromParentAndCleanup(true);
@@ -233,6 +218,29 @@ void MarblePlayCore::changeShooterPosition(float x, float y) {
         nextBall->setPosition(b);
         nextBall->setMXY(b.x, b.y);
     }
+}
+
+bool MarblePlayCore::canShoot() const {
+    return m_isPlayable && !m_isLevelCleared && !m_isGameLost && !isRollIn && !isExitClosed && !isWinPending() &&
+           !m_isShooting && !m_isLaserShowing && currentBall && shooterSprite;
+}
+
+void MarblePlayCore::fireLaserBeam(Ball* fired) {
+    // The ball flies on unseen behind the beam.
+    fired->setVisible(false);
+    Sprite* beam = Sprite::createWithSpriteFrameName("dian_001.png");
+    if (!beam) beam = Sprite::create();
+    beam->setPosition(fired->getPosition());
+    beam->setAnchorPoint(Vec2(0.5f, 0));
+    beam->setRotation(shooterSprite->getRotation());
+    addChild(beam, rules.zLaserWord);
+    showLaser(beam);
+    Animation* laser = AnimationCache::getInstance()->getAnimation("laser_animation");
+    auto finish = CallFuncN::create([this](Node* n) { removeLaserFinish(n); });
+    if (laser)
+        beam->runAction(Sequence::create(Repeat::create(Animate::create(laser), 3), finish));
+    else
+        beam->runAction(Sequence::create(DelayTime::create(0.3f), finish));
 }
 
 void MarblePlayCore::showLaser(Sprite* beam) {
