@@ -383,11 +383,11 @@ Picture stageMap() {
 }
 
 // A banner on a pole; the cloth colour tells the stage's state.
-// Drawn on a 100 x 120 grid, kept small so that the stars over the top flag
-// of the map stay on screen.
+// Drawn on a 100 x 120 grid, kept small so that the arch of stars over the
+// highest flag of the map stays on screen.
 Picture flagPicture(RGB cloth, bool pressed, bool withStar) {
-    return draw(84, 101, [&](cairo_t* cr) {
-        cairo_scale(cr, 0.84, 0.84);
+    return draw(67, 80, [&](cairo_t* cr) {
+        cairo_scale(cr, 2.0 / 3, 2.0 / 3);
         RGB c = pressed ? darker(cloth, 0.3) : cloth;
         cairo_save(cr);
         cairo_translate(cr, 30, 112);
