@@ -693,14 +693,17 @@ Picture redCircle() {
     });
 }
 
+// The wave flag's tip: the words stand left of the bubble's middle (the tip
+// text starts with spaces), so the body reaches further left than right; the
+// tail points down at the flag.
 Picture tipBubble() {
-    return draw(420, 90, [&](cairo_t* cr) {
-        roundRect(cr, 24, 6, 390, 78, 36);
-        cairo_move_to(cr, 40, 60);
-        cairo_line_to(cr, 4, 82);
-        cairo_line_to(cr, 62, 76);
+    return draw(520, 100, [&](cairo_t* cr) {
+        roundRect(cr, 6, 6, 474, 76, 34);
+        cairo_move_to(cr, 82, 74);
+        cairo_line_to(cr, 70, 98);
+        cairo_line_to(cr, 120, 80);
         cairo_close_path(cr);
-        shade(cr, 6, 84, {1, 0.98, 0.9}, {0.9, 0.82, 0.65}, {0.4, 0.25, 0.1}, 3);
+        shade(cr, 6, 98, {1, 0.98, 0.9}, {0.9, 0.82, 0.65}, {0.4, 0.25, 0.1}, 3);
     });
 }
 
