@@ -109,14 +109,16 @@ void star(cairo_t* cr, double cx, double cy, double r, RGB fill, RGB edge) {
     cairo_stroke(cr);
 }
 
-// A wooden sign with a word on it.
-Picture woodSign(int w, int h, const std::string& word, bool pressed, RGB face = WOOD) {
+// A wooden sign with a word on it; with `top` the board fills only the
+// picture's rows below it and the rows above stay clear.
+Picture woodSign(int w, int h, const std::string& word, bool pressed, RGB face = WOOD, int top = 0) {
     return draw(w, h, [&](cairo_t* cr) {
+        const double bh = h - top;
         RGB f = pressed ? darker(face, 0.25) : face;
-        board(cr, 2, pressed ? 5 : 2, w - 4, h - 7, h * 0.25, f, WOOD_DARK, 5);
-        grain(cr, 8, 8, w - 16, h - 16, uint64_t(w * 31 + h));
-        double size = fitFontSize(cr, word, h * 0.5, w * 0.8);
-        outlinedText(cr, word, w / 2.0, h / 2.0 + (pressed ? 3 : 0), size, {1, 0.97, 0.8}, GOLD, WOOD_DARK, 5);
+        board(cr, 2, top + (pressed ? 5 : 2), w - 4, bh - 7, bh * 0.25, f, WOOD_DARK, 5);
+        grain(cr, 8, top + 8, w - 16, bh - 16, uint64_t(w * 31 + h));
+        double size = fitFontSize(cr, word, bh * 0.5, w * 0.8);
+        outlinedText(cr, word, w / 2.0, top + bh / 2.0 + (pressed ? 3 : 0), size, {1, 0.97, 0.8}, GOLD, WOOD_DARK, 5);
     });
 }
 
@@ -270,8 +272,14 @@ Picture titleBackground() {
 }
 
 Picture logoPicture() {
-    // The title in the top part; below it the start button slides out.
+    // The title in the top part; under it the plaque that the start sign's
+    // board tucks behind once tapped (rows 165 to 228), above the rows where
+    // it waits (from 235 down).
     return draw(760, 280, [](cairo_t* cr) {
+        board(cr, 232, 158, 296, 74, 14, WOOD_DARK, GOLD_DARK, 5);
+        grain(cr, 240, 164, 280, 62, 5);
+        outlinedText(cr, "TOWER DEFENCE", 380, 197, fitFontSize(cr, "TOWER DEFENCE", 28, 250), {1, 0.97, 0.8}, GOLD,
+                     WOOD_DARK, 4);
         cairo_move_to(cr, 40, 60);
         cairo_curve_to(cr, 250, 20, 510, 20, 720, 60);
         cairo_line_to(cr, 700, 140);
@@ -375,11 +383,11 @@ Picture stageMap() {
 }
 
 // A banner on a pole; the cloth colour tells the stage's state.
-// Drawn on a 100 x 120 grid, kept small so that the stars over the top flag
-// of the map stay on screen.
+// Drawn on a 100 x 120 grid, kept small so that the arch of stars over the
+// highest flag of the map stays on screen.
 Picture flagPicture(RGB cloth, bool pressed, bool withStar) {
-    return draw(84, 101, [&](cairo_t* cr) {
-        cairo_scale(cr, 0.84, 0.84);
+    return draw(67, 80, [&](cairo_t* cr) {
+        cairo_scale(cr, 2.0 / 3, 2.0 / 3);
         RGB c = pressed ? darker(cloth, 0.3) : cloth;
         cairo_save(cr);
         cairo_translate(cr, 30, 112);
@@ -770,8 +778,11 @@ bool writeTitleAndSlots(const std::string& out) {
     bool ok = writePng(p + "loading.png", loadingScreen());
     ok &= writePng(p + "mainmenu_bg.png", titleBackground());
     ok &= writePng(p + "logo.png", logoPicture());
-    ok &= writePng(p + "start_botton_normal.png", woodSign(260, 110, "START", false));
-    ok &= writePng(p + "start_botton_seleted.png", woodSign(260, 110, "START", true));
+    // The start button slides out from behind the logo and, once tapped, halfway
+    // back: its board fills the lower half of the picture only, so that the
+    // logo's plaque hides it tucked away and leaves it whole while it waits.
+    ok &= writePng(p + "start_botton_normal.png", woodSign(260, 140, "START", false, WOOD, 70));
+    ok &= writePng(p + "start_botton_seleted.png", woodSign(260, 140, "START", true, WOOD, 70));
     ok &= writePng(p + "mainmenu_saveslot_bg.png", slotPanel());
     ok &= writePng(p + "SaveSlot_normal.png", slotButton(false));
     ok &= writePng(p + "SaveSlot_seleted.png", slotButton(true));

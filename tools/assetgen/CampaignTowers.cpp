@@ -693,14 +693,17 @@ Picture redCircle() {
     });
 }
 
+// The wave flag's tip: the words stand left of the bubble's middle (the tip
+// text starts with spaces), so the body reaches further left than right; the
+// tail points down at the flag.
 Picture tipBubble() {
-    return draw(420, 90, [&](cairo_t* cr) {
-        roundRect(cr, 24, 6, 390, 78, 36);
-        cairo_move_to(cr, 40, 60);
-        cairo_line_to(cr, 4, 82);
-        cairo_line_to(cr, 62, 76);
+    return draw(520, 100, [&](cairo_t* cr) {
+        roundRect(cr, 6, 6, 474, 76, 34);
+        cairo_move_to(cr, 82, 74);
+        cairo_line_to(cr, 70, 98);
+        cairo_line_to(cr, 120, 80);
         cairo_close_path(cr);
-        shade(cr, 6, 84, {1, 0.98, 0.9}, {0.9, 0.82, 0.65}, {0.4, 0.25, 0.1}, 3);
+        shade(cr, 6, 98, {1, 0.98, 0.9}, {0.9, 0.82, 0.65}, {0.4, 0.25, 0.1}, 3);
     });
 }
 
@@ -802,11 +805,34 @@ Picture titlePicture(const std::string& word, int w, int h, bool perfect) {
         shade(cr, ry - 30, ry + 50, {0.95, 0.3, 0.2}, {0.6, 0.08, 0.05}, kInk, 4);
         outlinedText(cr, word, w / 2.0, ry + 10, fitFontSize(cr, word, 60, w - 110), {1, 0.97, 0.75},
                      {1, 0.75, 0.2}, kInk, 6);
-        const int stars = perfect ? 5 : 3;
-        for (int i = 0; i < stars; ++i) {
-            const double x = w / 2.0 + (i - (stars - 1) / 2.0) * 56, y = ry - 62 - (i == stars / 2 ? 10 : 0);
-            starPath(cr, x, y, 26, 11);
-            shade(cr, y - 26, y + 26, {1, 0.95, 0.5}, {0.95, 0.6, 0.05}, kInk, 3);
+        // Only the perfect win's title counts stars, all five; the plain one is
+        // shown for any other win and wears a crown, so it never contradicts
+        // the stars on the paper beside it.
+        if (perfect) {
+            for (int i = 0; i < 5; ++i) {
+                const double x = w / 2.0 + (i - 2) * 56, y = ry - 62 - (i == 2 ? 10 : 0);
+                starPath(cr, x, y, 26, 11);
+                shade(cr, y - 26, y + 26, {1, 0.95, 0.5}, {0.95, 0.6, 0.05}, kInk, 3);
+            }
+        } else {
+            const double cx = w / 2.0, base = ry - 38, top = ry - 98;
+            cairo_move_to(cr, cx - 60, base);
+            cairo_line_to(cr, cx - 70, top + 16);
+            cairo_line_to(cr, cx - 32, top + 36);
+            cairo_line_to(cr, cx, top);
+            cairo_line_to(cr, cx + 32, top + 36);
+            cairo_line_to(cr, cx + 70, top + 16);
+            cairo_line_to(cr, cx + 60, base);
+            cairo_close_path(cr);
+            shade(cr, top, base, {1, 0.95, 0.5}, {0.95, 0.6, 0.05}, kInk, 3);
+            for (int i = -1; i <= 1; ++i) {
+                cairo_arc(cr, cx + i * 30, base - 12, 6, 0, 2 * M_PI);
+                setRGB(cr, i == 0 ? RGB{0.85, 0.1, 0.15} : RGB{0.15, 0.45, 0.85});
+                cairo_fill_preserve(cr);
+                setRGB(cr, kInk);
+                cairo_set_line_width(cr, 1.5);
+                cairo_stroke(cr);
+            }
         }
     });
 }

@@ -17,6 +17,13 @@ namespace {
 const char* const FONT = "fonts/arial";
 // Three stages of five stars.
 const int MOST_STARS = 15;
+
+// Makes the words smaller, a point at a time, until they fit `room` across:
+// the delete question is longer than the card's own title.
+void fitWidth(Label* label, float room) {
+    for (float size = label->getSystemFontSize(); label->getContentSize().width > room && size > 12; size -= 1)
+        label->setSystemFontSize(size - 1);
+}
 } // namespace
 
 SlotMenu* SlotMenu::createMenu(int slot) {
@@ -99,6 +106,8 @@ void SlotMenu::startGame(int) { openMap(); }
 
 void SlotMenu::button_Savelot_Delete_callback() {
     titleLabel->setString("Delete SaveSlot ?");
+    // Inside the card's inner rim, a margin of 20 on each side.
+    fitWidth(titleLabel, slotButton->getContentSize().width - 40);
     confirmMenu->setVisible(true);
     deleteButton->setVisible(false);
     starIcon->setVisible(false);

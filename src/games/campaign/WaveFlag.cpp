@@ -29,6 +29,8 @@ bool WaveFlag::init() {
     tipLabel = Label::createWithTTF("   Click here to start !", "fonts/Marker Felt.ttf", 28);
     if (!tipPicture || !tipLabel) return false;
     tipPicture->setScale(0.7f);
+    // Dark words on the pale bubble.
+    tipLabel->setTextColor(Color4B(70, 40, 15, 255));
     tipPicture->setVisible(false);
     tipLabel->setVisible(false);
     addChild(tipPicture);
