@@ -2,13 +2,10 @@
 #include "StartScenes.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <utility>
@@ -47,6 +44,7 @@ const char* kUsage =
     "  --screenshot FILE        save the last frame as a PNG (with --frames)\n"
     "  --headless               draw offscreen, open no window\n"
     "  --start NAME             open first: menu (default), campaign, defence, blocks, chess, runner\n"
+    "  --verbose                print the informational log lines too, not only warnings and errors\n"
     "  --help                   show this text\n";
 
 int usageError(const std::string& message) {
@@ -90,17 +88,14 @@ bool assetsFolderUsable(const std::string& dir) {
     return true;
 }
 
-// The game plays on without a writable data folder, but saves nothing: say so once.
-void warnUnlessWritable(const std::string& dir) {
-    std::string probe = dir + ".vexo-write-test-XXXXXX";
-    int fd = ::mkstemp(probe.data());
-    if (fd >= 0) {
-        ::close(fd);
-        ::unlink(probe.c_str());
-        return;
-    }
+// The game plays on without a writable data folder, but saves nothing: said
+// once here, and the failed saves that follow are quiet.
+void warnUnlessWritable() {
+    FileUtils* files = FileUtils::getInstance();
+    std::string why;
+    if (files->probeWritablePath(&why)) return;
     std::fprintf(stderr, "vexo: the data folder %s is not writable (%s): settings and progress will not be saved\n",
-                 dir.c_str(), std::strerror(errno));
+                 files->getWritablePath().c_str(), why.c_str());
 }
 
 const char* kHostClass = "com/quinor/brundo/TarvolinMainActivity";
@@ -191,11 +186,12 @@ struct Host {
     }
 
     int run() {
+        setLogVerbose(opt.verbose);
         const std::string assets = opt.assetsDir.empty() ? VEXO_DEFAULT_ASSETS : opt.assetsDir;
         if (!assetsFolderUsable(assets)) return 2;
         FileUtils::getInstance()->addSearchPath(assets, true);
         if (!opt.dataDir.empty()) FileUtils::getInstance()->setWritablePath(opt.dataDir);
-        warnUnlessWritable(FileUtils::getInstance()->getWritablePath());
+        warnUnlessWritable();
         registerHostMethods(opt.platformVersion);
 
         Uint32 flags = SDL_INIT_EVENTS | SDL_INIT_TIMER;
@@ -250,7 +246,7 @@ struct Host {
 
         int status = 0;
         if (!app.applicationDidFinishLaunching()) {
-            log("[Host] the launch hook failed");
+            logWarning("[Host] the launch hook failed");
             status = 1;
             quit = true;
         } else if (first && first->create) {
@@ -341,6 +337,8 @@ int parseOptions(int argc, char** argv, Options& out) {
             return 0;
         } else if (a == "--headless") {
             out.headless = true;
+        } else if (a == "--verbose") {
+            out.verbose = true;
         } else if (a == "--assets") {
             if (!value("--assets", v) || v.empty()) return usageError("--assets needs a folder");
             out.assetsDir = v;

@@ -16,6 +16,7 @@ struct Options {
     int frames = -1;              // -1: run until closed
     std::string screenshot;       // saved after the last frame
     bool headless = false;
+    bool verbose = false;         // informational log lines on stderr too
     std::string start = "menu";   // a name of startScenes()
 };
 

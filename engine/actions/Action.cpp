@@ -19,12 +19,12 @@ void Action::update(float) {}
 bool Action::isDone() const { return true; }
 
 Action* Action::reverse() const {
-    log("[fennel2d] Action: this action has no reverse");
+    logWarning("[fennel2d] Action: this action has no reverse");
     return nullptr;
 }
 
 FiniteTimeAction* FiniteTimeAction::reverse() const {
-    log("[fennel2d] Action: this action has no reverse");
+    logWarning("[fennel2d] Action: this action has no reverse");
     return nullptr;
 }
 
@@ -70,7 +70,7 @@ double ActionInterval::getOverrun() const {
 }
 
 ActionInterval* ActionInterval::reverse() const {
-    log("[fennel2d] Action: this action has no reverse");
+    logWarning("[fennel2d] Action: this action has no reverse");
     return nullptr;
 }
 
@@ -88,7 +88,7 @@ void ActionInstant::step(float) {
 bool ActionInstant::isDone() const { return _done; }
 
 ActionInstant* ActionInstant::reverse() const {
-    log("[fennel2d] Action: this action has no reverse");
+    logWarning("[fennel2d] Action: this action has no reverse");
     return nullptr;
 }
 

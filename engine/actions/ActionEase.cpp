@@ -21,7 +21,7 @@ T* finish(T* a, ActionInterval* inner) {
 
 bool ActionEase::initWithAction(ActionInterval* action) {
     if (!action) {
-        log("[fennel2d] Ease: null action");
+        logWarning("[fennel2d] Ease: null action");
         return false;
     }
     action->retain();

@@ -115,7 +115,7 @@ Sequence* Sequence::reverse() const {
         FiniteTimeAction* r = (*it)->reverse();
         if (!r) {
             for (auto* x : rev) x->release();
-            log("[fennel2d] Sequence::reverse: an inner action has no reverse");
+            logWarning("[fennel2d] Sequence::reverse: an inner action has no reverse");
             return nullptr;
         }
         // reverse() of actions returns autoreleased objects; hold them while building.
@@ -196,7 +196,7 @@ Spawn* Spawn::reverse() const {
         FiniteTimeAction* r = a->reverse();
         if (!r) {
             for (auto* x : rev) x->release();
-            log("[fennel2d] Spawn::reverse: an inner action has no reverse");
+            logWarning("[fennel2d] Spawn::reverse: an inner action has no reverse");
             return nullptr;
         }
         r->retain();
@@ -216,7 +216,7 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
 
 bool Repeat::initWithAction(FiniteTimeAction* action, unsigned int times) {
     if (!action || times == 0) {
-        log("[fennel2d] Repeat: needs an action and at least one time");
+        logWarning("[fennel2d] Repeat: needs an action and at least one time");
         return false;
     }
     action->retain();
@@ -294,7 +294,7 @@ RepeatForever* RepeatForever::create(ActionInterval* action) {
 
 bool RepeatForever::initWithAction(ActionInterval* action) {
     if (!action) {
-        log("[fennel2d] RepeatForever: null action");
+        logWarning("[fennel2d] RepeatForever: null action");
         return false;
     }
     action->retain();
@@ -352,7 +352,7 @@ Speed* Speed::create(ActionInterval* action, float speed) {
 
 bool Speed::initWithAction(ActionInterval* action, float speed) {
     if (!action) {
-        log("[fennel2d] Speed: null action");
+        logWarning("[fennel2d] Speed: null action");
         return false;
     }
     action->retain();
@@ -451,7 +451,7 @@ void MoveTo::startWithTarget(Node* target) {
 MoveTo* MoveTo::clone() const { return create(_duration, _end); }
 
 MoveTo* MoveTo::reverse() const {
-    log("[fennel2d] MoveTo has no reverse");
+    logWarning("[fennel2d] MoveTo has no reverse");
     return nullptr;
 }
 
@@ -464,7 +464,7 @@ JumpBy* JumpBy::create(float duration, const Vec2& delta, float height, int jump
 
 bool JumpBy::initWithDuration(float duration, const Vec2& delta, float height, int jumps) {
     if (jumps < 1) {
-        log("[fennel2d] JumpBy: needs at least one jump");
+        logWarning("[fennel2d] JumpBy: needs at least one jump");
         return false;
     }
     _delta = delta;
@@ -512,7 +512,7 @@ void JumpTo::startWithTarget(Node* target) {
 JumpTo* JumpTo::clone() const { return create(_duration, _end, _height, _jumps); }
 
 JumpTo* JumpTo::reverse() const {
-    log("[fennel2d] JumpTo has no reverse");
+    logWarning("[fennel2d] JumpTo has no reverse");
     return nullptr;
 }
 
@@ -588,7 +588,7 @@ void BezierTo::startWithTarget(Node* target) {
 BezierTo* BezierTo::clone() const { return create(_duration, _toConfig); }
 
 BezierTo* BezierTo::reverse() const {
-    log("[fennel2d] BezierTo has no reverse");
+    logWarning("[fennel2d] BezierTo has no reverse");
     return nullptr;
 }
 
@@ -641,7 +641,7 @@ ScaleBy* ScaleBy::clone() const { return create(_duration, _endX, _endY); }
 
 ScaleBy* ScaleBy::reverse() const {
     if (_endX == 0 || _endY == 0) {
-        log("[fennel2d] ScaleBy: a zero factor has no reverse");
+        logWarning("[fennel2d] ScaleBy: a zero factor has no reverse");
         return nullptr;
     }
     return create(_duration, 1 / _endX, 1 / _endY);
@@ -769,7 +769,7 @@ Blink* Blink::create(float duration, int blinks) {
 
 bool Blink::initWithDuration(float duration, int blinks) {
     if (blinks < 1) {
-        log("[fennel2d] Blink: needs at least one blink");
+        logWarning("[fennel2d] Blink: needs at least one blink");
         return false;
     }
     _blinks = blinks;

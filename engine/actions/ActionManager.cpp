@@ -112,12 +112,12 @@ ActionManager::~ActionManager() {
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) {
-        log("[fennel2d] ActionManager: addAction without an action or a target ignored");
+        logWarning("[fennel2d] ActionManager: addAction without an action or a target ignored");
         return;
     }
     if (action->getTarget()) {
         // One action object drives one node at a time; run a clone instead.
-        log("[fennel2d] ActionManager: action is already running; ignored");
+        logWarning("[fennel2d] ActionManager: action is already running; ignored");
         return;
     }
     ActionManagerImpl& m = *_impl;
@@ -125,7 +125,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (e && !e->removed) {
         for (auto& s : e->slots) {
             if (s.action == action) {
-                log("[fennel2d] ActionManager: action is already running; ignored");
+                logWarning("[fennel2d] ActionManager: action is already running; ignored");
                 return;
             }
         }

@@ -89,11 +89,11 @@ void Director::purge() {
 
 void Director::runWithScene(Scene* scene) {
     if (!scene) {
-        log("[fennel2d] Director::runWithScene: null scene ignored");
+        logWarning("[fennel2d] Director::runWithScene: null scene ignored");
         return;
     }
     if (_runningScene || _nextScene) {
-        log("[fennel2d] Director::runWithScene: a scene already runs; replacing it");
+        logWarning("[fennel2d] Director::runWithScene: a scene already runs; replacing it");
         replaceScene(scene);
         return;
     }
@@ -102,7 +102,7 @@ void Director::runWithScene(Scene* scene) {
 
 void Director::replaceScene(Scene* scene) {
     if (!scene) {
-        log("[fennel2d] Director::replaceScene: null scene ignored");
+        logWarning("[fennel2d] Director::replaceScene: null scene ignored");
         return;
     }
     if (_sceneStack->empty()) {
@@ -122,7 +122,7 @@ void Director::replaceScene(Scene* scene) {
 
 void Director::pushScene(Scene* scene) {
     if (!scene) {
-        log("[fennel2d] Director::pushScene: null scene ignored");
+        logWarning("[fennel2d] Director::pushScene: null scene ignored");
         return;
     }
     _sendCleanupToScene = false;
@@ -135,7 +135,7 @@ void Director::pushScene(Scene* scene) {
 
 void Director::popScene() {
     if (_sceneStack->empty()) {
-        log("[fennel2d] Director::popScene: no scene to pop");
+        logWarning("[fennel2d] Director::popScene: no scene to pop");
         return;
     }
     Scene* top = _sceneStack->back();
@@ -155,7 +155,7 @@ void Director::popScene() {
 
 void Director::setNextSceneNow(Scene* scene) {
     if (!scene) {
-        log("[fennel2d] Director::setNextSceneNow: null scene ignored");
+        logWarning("[fennel2d] Director::setNextSceneNow: null scene ignored");
         return;
     }
     // A transition hands over: its incoming scene takes the transition's
@@ -229,7 +229,7 @@ void Director::startAnimation() { _animating = true; }
 
 void Director::setAnimationInterval(float seconds) {
     if (!(seconds > 0) || std::isinf(seconds)) {
-        log("[fennel2d] Director: animation interval %g refused", seconds);
+        logWarning("[fennel2d] Director: animation interval %g refused", seconds);
         return;
     }
     _animationInterval = seconds;
@@ -243,7 +243,7 @@ float Director::getTimeScale() const { return _scheduler->getTimeScale(); }
 void Director::runFrame(float dt) {
     if (_ended) return;
     if (_inFrame) {
-        log("[fennel2d] Director: a frame was asked for from inside a frame; ignored");
+        logWarning("[fennel2d] Director: a frame was asked for from inside a frame; ignored");
         return;
     }
     if (_endRequested) {

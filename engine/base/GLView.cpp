@@ -41,7 +41,7 @@ bool GLView::initWithRect(const std::string& title, const Rect& rect) {
 
 void GLView::setFrameSize(float width, float height) {
     if (!(width > 0) || !(height > 0)) {
-        log("[fennel2d] GLView: frame size %gx%g refused", width, height);
+        logWarning("[fennel2d] GLView: frame size %gx%g refused", width, height);
         return;
     }
     _frameSize = Size(width, height);
@@ -49,7 +49,7 @@ void GLView::setFrameSize(float width, float height) {
 
 void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
     if (!(width > 0) || !(height > 0)) {
-        log("[fennel2d] GLView: design size %gx%g refused", width, height);
+        logWarning("[fennel2d] GLView: design size %gx%g refused", width, height);
         return;
     }
     _designSize = Size(width, height);
@@ -114,7 +114,7 @@ Vec2 GLView::frameToDesign(const Vec2& framePixel) const {
 }
 
 Application::Application() {
-    if (appInstance()) log("[fennel2d] Application: a second application object replaces the first");
+    if (appInstance()) logWarning("[fennel2d] Application: a second application object replaces the first");
     appInstance() = this;
 }
 

@@ -11,22 +11,19 @@ struct LogState {
     std::map<int, LogSink> sinks;
     int nextId = 1;
     bool toStderr = true;
+    bool verbose = false;
 };
 LogState& state() {
     static LogState s;
     return s;
 }
-} // namespace
 
-void log(const char* format, ...) {
+void emit(bool warning, const char* format, va_list args) {
     if (!format) return;
     char stackBuf[1024];
-    va_list args;
-    va_start(args, format);
     va_list copy;
     va_copy(copy, args);
     int n = std::vsnprintf(stackBuf, sizeof stackBuf, format, args);
-    va_end(args);
     std::string line;
     if (n < 0) {
         line = format;
@@ -39,7 +36,7 @@ void log(const char* format, ...) {
     }
     va_end(copy);
     LogState& s = state();
-    if (s.toStderr) {
+    if (s.toStderr && (warning || s.verbose)) {
         std::fprintf(stderr, "%s\n", line.c_str());
     }
     // A sink may remove itself while we call it: iterate over a copy of the ids.
@@ -49,6 +46,21 @@ void log(const char* format, ...) {
         auto it = s.sinks.find(id);
         if (it != s.sinks.end()) it->second(line);
     }
+}
+} // namespace
+
+void log(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    emit(false, format, args);
+    va_end(args);
+}
+
+void logWarning(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    emit(true, format, args);
+    va_end(args);
 }
 
 int addLogSink(LogSink sink) {
@@ -61,6 +73,10 @@ int addLogSink(LogSink sink) {
 void removeLogSink(int id) { state().sinks.erase(id); }
 
 void setLogToStderr(bool enabled) { state().toStderr = enabled; }
+
+void setLogVerbose(bool verbose) { state().verbose = verbose; }
+
+bool isLogVerbose() { return state().verbose; }
 
 LogCapture::LogCapture() {
     _id = addLogSink([this](const std::string& line) { _lines.push_back(line); });

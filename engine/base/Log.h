@@ -1,13 +1,23 @@
 #pragma once
-// The engine's log: printf-style, one line per call. Lines go to stderr and to
-// any installed sinks, so tests can capture and assert on them.
+// The engine's log: printf-style, one line per call. Every line reaches the
+// installed sinks, so tests can capture and assert on them. On stderr the
+// console speaks when something is wrong: warnings and errors always show,
+// informational lines only when verbose.
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace fennel2d {
 
+// An informational line: on stderr only when verbose.
 void log(const char* format, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 1, 2)))
+#endif
+    ;
+
+// A warning or an error: always on stderr (unless stderr is off).
+void logWarning(const char* format, ...)
 #if defined(__GNUC__)
     __attribute__((format(printf, 1, 2)))
 #endif
@@ -19,6 +29,9 @@ int addLogSink(LogSink sink);
 void removeLogSink(int id);
 // When false, lines only reach the sinks (quiet benches and tests).
 void setLogToStderr(bool enabled);
+// When true, informational lines reach stderr too (off at start).
+void setLogVerbose(bool verbose);
+bool isLogVerbose();
 
 // Collects every log line while alive.
 class LogCapture {

@@ -15,7 +15,7 @@ void Ref::retain() { ++_referenceCount; }
 void Ref::release() {
     if (_referenceCount == 0) {
         // Over-release is a bug in the caller; say so instead of corrupting memory twice.
-        log("[fennel2d] release of an object with no references left");
+        logWarning("[fennel2d] release of an object with no references left");
         return;
     }
     if (--_referenceCount == 0) delete this;

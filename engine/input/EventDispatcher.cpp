@@ -153,11 +153,11 @@ namespace {
 bool addCommon(EventDispatcherImpl& d, EventListener* listener, bool* revived) {
     *revived = false;
     if (!listener) {
-        log("[fennel2d] EventDispatcher: null listener ignored");
+        logWarning("[fennel2d] EventDispatcher: null listener ignored");
         return false;
     }
     if (listener->_registered && !listener->_removed) {
-        log("[fennel2d] EventDispatcher: listener is already registered; ignored");
+        logWarning("[fennel2d] EventDispatcher: listener is already registered; ignored");
         return false;
     }
     if (listener->_registered && listener->_removed) {
@@ -175,7 +175,7 @@ bool addCommon(EventDispatcherImpl& d, EventListener* listener, bool* revived) {
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     EventDispatcherImpl& d = *_impl;
     if (!node) {
-        log("[fennel2d] EventDispatcher: scene-graph listener without a node ignored");
+        logWarning("[fennel2d] EventDispatcher: scene-graph listener without a node ignored");
         return;
     }
     bool revived = false;
@@ -196,7 +196,7 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
     bool revived = false;
     if (!addCommon(d, listener, &revived)) return;
     if (fixedPriority == 0) {
-        log("[fennel2d] EventDispatcher: fixed priority 0 is the scene graph's; using 1");
+        logWarning("[fennel2d] EventDispatcher: fixed priority 0 is the scene graph's; using 1");
         fixedPriority = 1;
     }
     listener->_node = nullptr;

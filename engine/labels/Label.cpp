@@ -228,7 +228,7 @@ void BMFont::purgeCache() { fontCache().clear(); }
 std::shared_ptr<BMFont> BMFont::load(const std::string& fntFile) {
     auto* fu = FileUtils::getInstance();
     if (!fu->isFileExist(fntFile)) {
-        log("[Label] %s: bitmap font file not found", fntFile.c_str());
+        logWarning("[Label] %s: bitmap font file not found", fntFile.c_str());
         return nullptr;
     }
     std::string full = fu->fullPathForFilename(fntFile);
@@ -241,14 +241,14 @@ std::shared_ptr<BMFont> BMFont::load(const std::string& fntFile) {
     if (text.empty()) error = "empty or unreadable file";
     else if (!BMFont::parse(text, *font, error)) {}
     if (!error.empty()) {
-        log("[Label] %s: %s", fntFile.c_str(), error.c_str());
+        logWarning("[Label] %s: %s", fntFile.c_str(), error.c_str());
         return nullptr;
     }
     for (auto& page : font->pageFiles) {
         std::string pagePath = fu->fullPathForNameInFile(page, full);
         Texture2D* tex = pagePath.empty() ? nullptr : TextureCache::getInstance()->addImage(pagePath);
         if (!tex) {
-            log("[Label] %s: page '%s' cannot be loaded", fntFile.c_str(), page.c_str());
+            logWarning("[Label] %s: page '%s' cannot be loaded", fntFile.c_str(), page.c_str());
             return nullptr;
         }
         tex->retain();
@@ -258,7 +258,7 @@ std::shared_ptr<BMFont> BMFont::load(const std::string& fntFile) {
         const BMFontGlyph& g = kv.second;
         Texture2D* t = font->pages[size_t(g.page)];
         if (g.x + g.width > t->getPixelsWide() || g.y + g.height > t->getPixelsHigh()) {
-            log("[Label] %s: char %u lies outside its page", fntFile.c_str(), kv.first);
+            logWarning("[Label] %s: char %u lies outside its page", fntFile.c_str(), kv.first);
             return nullptr;
         }
     }
@@ -325,7 +325,7 @@ bool Label::initWithTTF(const std::string& text, const std::string& fontFile, fl
     auto* fu = FileUtils::getInstance();
     if (font.empty() || !fu->isFileExist(font)) {
         if (!font.empty() && font != getDefaultFontFile())
-            log("[Label] font '%s' not found, using the default font", font.c_str());
+            logWarning("[Label] font '%s' not found, using the default font", font.c_str());
         font = getDefaultFontFile();
     } else {
         font = fu->fullPathForFilename(font);
@@ -532,11 +532,11 @@ void Label::layoutTTF() {
     if (!r || !r->lineMetrics(_fontFile, size, _lineHeight)) {
         if (!r) {
             if (!warnedNoRasterizer()) {
-                log("[Label] no font rasteriser installed: TrueType text is not drawn");
+                logWarning("[Label] no font rasteriser installed: TrueType text is not drawn");
                 warnedNoRasterizer() = true;
             }
         } else {
-            log("[Label] %s: cannot open the font", _fontFile.c_str());
+            logWarning("[Label] %s: cannot open the font", _fontFile.c_str());
         }
         _lines = breakLines(_text, 0, [](const Label&, const std::string&) { return 0; });
         setContentSize(_dimensions);

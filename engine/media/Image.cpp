@@ -219,12 +219,12 @@ bool Image::initWithImageFile(const std::string& path) {
     std::string full = fu->fullPathForFilename(path);
     if (full.empty()) {
         _error = "file not found";
-        log("[Image] %s: %s", path.c_str(), _error.c_str());
+        logWarning("[Image] %s: %s", path.c_str(), _error.c_str());
         return false;
     }
     std::vector<uint8_t> bytes = fu->getDataFromFile(full);
     if (!initWithImageData(bytes.data(), bytes.size())) {
-        log("[Image] %s: %s", path.c_str(), _error.c_str());
+        logWarning("[Image] %s: %s", path.c_str(), _error.c_str());
         return false;
     }
     return true;
@@ -261,14 +261,16 @@ std::vector<uint8_t> Image::takeData() {
 bool Image::saveToFile(const std::string& path) const {
     std::string err;
     if (isEmpty()) {
-        log("[Image] %s: no picture to write", path.c_str());
+        logWarning("[Image] %s: no picture to write", path.c_str());
         return false;
     }
-    if (!savePng(path, _pixels.data(), _width, _height, &err)) {
-        log("[Image] %s: %s", path.c_str(), err.c_str());
+    std::vector<uint8_t> bytes;
+    if (!encodePng(_pixels.data(), _width, _height, bytes, &err)) {
+        logWarning("[Image] %s: %s", path.c_str(), err.c_str());
         return false;
     }
-    return true;
+    // A failed write is said by the file layer, once for its folder.
+    return FileUtils::getInstance()->writeDataToFile(bytes, path);
 }
 
 } // namespace fennel2d

@@ -136,7 +136,7 @@ Rect Node::getBoundingBox() const {
 
 void Node::addChild(Node* child) {
     if (!child) {
-        log("[fennel2d] Node::addChild: null child ignored");
+        logWarning("[fennel2d] Node::addChild: null child ignored");
         return;
     }
     addChild(child, child->_localZOrder, child->_tag);
@@ -144,7 +144,7 @@ void Node::addChild(Node* child) {
 
 void Node::addChild(Node* child, int localZOrder) {
     if (!child) {
-        log("[fennel2d] Node::addChild: null child ignored");
+        logWarning("[fennel2d] Node::addChild: null child ignored");
         return;
     }
     addChild(child, localZOrder, child->_tag);
@@ -152,15 +152,15 @@ void Node::addChild(Node* child, int localZOrder) {
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
     if (!child) {
-        log("[fennel2d] Node::addChild: null child ignored");
+        logWarning("[fennel2d] Node::addChild: null child ignored");
         return;
     }
     if (child->_parent) {
-        log("[fennel2d] Node::addChild: child already has a parent; ignored");
+        logWarning("[fennel2d] Node::addChild: child already has a parent; ignored");
         return;
     }
     if (child == this) {
-        log("[fennel2d] Node::addChild: a node cannot be its own child; ignored");
+        logWarning("[fennel2d] Node::addChild: a node cannot be its own child; ignored");
         return;
     }
     child->_tag = tag;
@@ -169,11 +169,11 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
 
 void Node::addChild(Node* child, int localZOrder, const std::string& name) {
     if (!child) {
-        log("[fennel2d] Node::addChild: null child ignored");
+        logWarning("[fennel2d] Node::addChild: null child ignored");
         return;
     }
     if (child->_parent || child == this) {
-        log("[fennel2d] Node::addChild: child already has a parent; ignored");
+        logWarning("[fennel2d] Node::addChild: child already has a parent; ignored");
         return;
     }
     child->_name = name;
@@ -378,7 +378,7 @@ void Node::resume() {
 
 Action* Node::runAction(Action* action) {
     if (!action) {
-        log("[fennel2d] Node::runAction: null action ignored");
+        logWarning("[fennel2d] Node::runAction: null action ignored");
         return nullptr;
     }
     getActionManager()->addAction(action, this, !_running || _paused);
@@ -448,7 +448,7 @@ void Node::schedule(const SchedulerFunc& callback, float interval, const std::st
 void Node::schedule(const SchedulerFunc& callback, float interval, unsigned int repeat, float delay,
                     const std::string& key) {
     if (!callback) {
-        log("[fennel2d] Node::schedule: empty callback '%s' ignored", key.c_str());
+        logWarning("[fennel2d] Node::schedule: empty callback '%s' ignored", key.c_str());
         return;
     }
     getScheduler()->schedule(guarded(this, callback), this, interval, repeat, delay,

@@ -17,13 +17,13 @@ TransitionScene* TransitionScene::create(float duration, Scene* inScene) {
 
 bool TransitionScene::initWithDuration(float duration, Scene* inScene) {
     if (!inScene) {
-        log("[fennel2d] TransitionScene: no incoming scene");
+        logWarning("[fennel2d] TransitionScene: no incoming scene");
         return false;
     }
     if (!Scene::init()) return false;
     Scene* running = Director::getInstance()->getRunningScene();
     if (inScene == running) {
-        log("[fennel2d] TransitionScene: the incoming scene is already running");
+        logWarning("[fennel2d] TransitionScene: the incoming scene is already running");
         return false;
     }
     _duration = duration > 0 ? duration : 0;

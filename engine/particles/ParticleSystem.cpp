@@ -72,18 +72,18 @@ void ParticleSystem::setTotalParticles(int n) {
 bool ParticleSystem::initWithFile(const std::string& plist) {
     auto* fu = FileUtils::getInstance();
     if (!fu->isFileExist(plist)) {
-        log("[Particle] %s: file not found", plist.c_str());
+        logWarning("[Particle] %s: file not found", plist.c_str());
         return false;
     }
     std::string full = fu->fullPathForFilename(plist);
     std::string text = fu->getStringFromFile(full);
     if (text.empty()) {
-        log("[Particle] %s: empty or unreadable file", plist.c_str());
+        logWarning("[Particle] %s: empty or unreadable file", plist.c_str());
         return false;
     }
     ValueMap dict;
     if (!parsePlistDictionary(text, plist, dict)) {
-        log("[Particle] %s: not a property list", plist.c_str());
+        logWarning("[Particle] %s: not a property list", plist.c_str());
         return false;
     }
     return initWithDictionary(dict, full.substr(0, full.find_last_of('/') + 1), plist);
@@ -91,7 +91,7 @@ bool ParticleSystem::initWithFile(const std::string& plist) {
 
 bool ParticleSystem::initWithDictionary(const ValueMap& d, const std::string& dir, const std::string& name) {
     auto fail = [&](const std::string& why) {
-        log("[Particle] %s: %s", name.c_str(), why.c_str());
+        logWarning("[Particle] %s: %s", name.c_str(), why.c_str());
         return false;
     };
     if (!has(d, "maxParticles")) return fail("no maxParticles");
@@ -375,7 +375,7 @@ void ParticleBatchNode::setTexture(Texture2D* texture) {
 bool ParticleBatchNode::accept(Node* child) {
     auto* ps = dynamic_cast<ParticleSystem*>(child);
     if (!ps) {
-        log("[Particle] a particle batch node only holds particle systems");
+        logWarning("[Particle] a particle batch node only holds particle systems");
         return false;
     }
     if (!_texture) setTexture(ps->getTexture());

@@ -130,21 +130,15 @@ bool writeAll(int fd, const char* data, size_t size, std::string& reason) {
     return true;
 }
 
-bool atomicWrite(const char* data, size_t size, const std::string& fullPath) {
-    if (fullPath.empty() || fullPath.back() == '/') {
-        log("[FileUtils] cannot write '%s': not a file name", fullPath.c_str());
-        return false;
-    }
+// Empty when written, else the reason.
+std::string atomicWrite(const char* data, size_t size, const std::string& fullPath) {
     // Beside the target so the rename stays within one file system. The
     // folder itself is not synced: after a power cut the rename may be lost,
     // which leaves the previous file, still whole.
     const std::string temp = fullPath + ".tmp";
     std::string reason;
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        log("[FileUtils] cannot write %s: %s", fullPath.c_str(), std::strerror(errno));
-        return false;
-    }
+    if (fd < 0) return std::strerror(errno);
     bool ok = writeAll(fd, data, size, reason);
     if (ok && ::fsync(fd) != 0) {
         reason = std::strerror(errno);
@@ -158,12 +152,28 @@ bool atomicWrite(const char* data, size_t size, const std::string& fullPath) {
         reason = std::strerror(errno);
         ok = false;
     }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        log("[FileUtils] cannot write %s: %s", fullPath.c_str(), reason.c_str());
-        return false;
+    if (!ok) ::unlink(temp.c_str());
+    return reason;
+}
+
+std::string folderOf(const std::string& fullPath) {
+    size_t slash = fullPath.find_last_of('/');
+    return slash == std::string::npos ? std::string("./") : fullPath.substr(0, slash + 1);
+}
+
+// Each missing level in turn, as mkdir -p. Empty when the folder is there, else the reason.
+std::string makeFolder(const std::string& path) {
+    std::string partial;
+    size_t pos = 0;
+    while (pos != std::string::npos) {
+        size_t next = path.find('/', pos + 1);
+        partial = path.substr(0, next);
+        pos = next;
+        if (partial.empty() || partial == "/" || partial.back() == '/') continue;
+        if (::mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST) return partial + ": " + std::strerror(errno);
     }
-    return true;
+    if (!isDirectory(path)) return path + ": a file is in the way";
+    return "";
 }
 } // namespace
 
@@ -201,7 +211,7 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
 
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     if (filename.empty()) {
-        log("[FileUtils] file not found: (empty name)");
+        logWarning("[FileUtils] file not found: (empty name)");
         return "";
     }
     if (isAbsolute(filename)) return filename;
@@ -211,7 +221,7 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     }
     std::string candidate = _writablePath + filename;
     if (isRegularFile(candidate)) return candidate;
-    log("[FileUtils] file not found: %s", filename.c_str());
+    logWarning("[FileUtils] file not found: %s", filename.c_str());
     return "";
 }
 
@@ -251,7 +261,7 @@ std::string FileUtils::fullPathForNameInFile(const std::string& name, const std:
         }
     }
     if (!inside)
-        log("[FileUtils] %s: refused the file name '%s': it leaves the file's folder and the search paths",
+        logWarning("[FileUtils] %s: refused the file name '%s': it leaves the file's folder and the search paths",
             owner.c_str(), name.c_str());
     return "";
 }
@@ -261,7 +271,7 @@ std::string FileUtils::getStringFromFile(const std::string& filename, size_t max
     if (path.empty()) return "";
     std::string data, reason;
     if (!readAll(path, maxBytes, data, reason)) {
-        log("[FileUtils] cannot read %s: %s", filename.c_str(), reason.c_str());
+        logWarning("[FileUtils] cannot read %s: %s", filename.c_str(), reason.c_str());
         return "";
     }
     return data;
@@ -282,16 +292,70 @@ void FileUtils::setWritablePath(const std::string& path) {
 }
 
 bool FileUtils::writeStringToFile(const std::string& data, const std::string& fullPath) const {
-    return atomicWrite(data.data(), data.size(), fullPath);
+    return writeFile(data.data(), data.size(), fullPath);
 }
 
 bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const {
-    return atomicWrite(reinterpret_cast<const char*>(data.data()), data.size(), fullPath);
+    return writeFile(reinterpret_cast<const char*>(data.data()), data.size(), fullPath);
+}
+
+bool FileUtils::writeFile(const char* data, size_t size, const std::string& fullPath) const {
+    if (fullPath.empty() || fullPath.back() == '/') {
+        logWarning("[FileUtils] cannot write '%s': not a file name", fullPath.c_str());
+        return false;
+    }
+    const std::string folder = folderOf(fullPath);
+    const std::string reason = atomicWrite(data, size, fullPath);
+    if (reason.empty()) {
+        _writeTrouble.erase(folder);
+        return true;
+    }
+    if (sayWriteFailure(folder)) logWarning("[FileUtils] cannot write %s: %s", fullPath.c_str(), reason.c_str());
+    return false;
+}
+
+bool FileUtils::sayWriteFailure(const std::string& folder) const {
+    auto it = _writeTrouble.find(folder);
+    if (it == _writeTrouble.end()) {
+        _writeTrouble[folder] = 0;
+        return true;
+    }
+    ++it->second;
+    return false;
+}
+
+bool FileUtils::isWriteFailureQuiet(const std::string& fullPath) const {
+    auto it = _writeTrouble.find(folderOf(fullPath));
+    return it != _writeTrouble.end() && it->second > 0;
+}
+
+size_t FileUtils::getQuietWriteFailures(const std::string& folder) const {
+    auto it = _writeTrouble.find(withSlash(folder));
+    return it == _writeTrouble.end() ? 0 : it->second;
+}
+
+bool FileUtils::probeWritablePath(std::string* reason) {
+    std::string why = makeFolder(_writablePath);
+    if (why.empty()) {
+        std::string probe = _writablePath + ".vexo-write-test-XXXXXX";
+        int fd = ::mkstemp(probe.data());
+        if (fd >= 0) {
+            ::close(fd);
+            ::unlink(probe.c_str());
+            _writeTrouble.erase(_writablePath);
+            return true;
+        }
+        why = std::strerror(errno);
+    }
+    if (reason) *reason = why;
+    // The caller says it: the failures that follow are counted quietly.
+    _writeTrouble[_writablePath] = 0;
+    return false;
 }
 
 bool FileUtils::removeFile(const std::string& fullPath) const {
     if (::unlink(fullPath.c_str()) != 0) {
-        log("[FileUtils] cannot remove %s: %s", fullPath.c_str(), std::strerror(errno));
+        logWarning("[FileUtils] cannot remove %s: %s", fullPath.c_str(), std::strerror(errno));
         return false;
     }
     return true;
@@ -299,7 +363,7 @@ bool FileUtils::removeFile(const std::string& fullPath) const {
 
 bool FileUtils::renameFile(const std::string& from, const std::string& to) const {
     if (::rename(from.c_str(), to.c_str()) != 0) {
-        log("[FileUtils] cannot rename %s to %s: %s", from.c_str(), to.c_str(), std::strerror(errno));
+        logWarning("[FileUtils] cannot rename %s to %s: %s", from.c_str(), to.c_str(), std::strerror(errno));
         return false;
     }
     return true;
@@ -307,24 +371,10 @@ bool FileUtils::renameFile(const std::string& from, const std::string& to) const
 
 bool FileUtils::createDirectory(const std::string& path) const {
     if (path.empty()) return false;
-    // Each missing level in turn, as mkdir -p.
-    std::string partial;
-    size_t pos = 0;
-    while (pos != std::string::npos) {
-        size_t next = path.find('/', pos + 1);
-        partial = path.substr(0, next);
-        pos = next;
-        if (partial.empty() || partial == "/" || partial.back() == '/') continue;
-        if (::mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST) {
-            log("[FileUtils] cannot create folder %s: %s", partial.c_str(), std::strerror(errno));
-            return false;
-        }
-    }
-    if (!isDirectory(path)) {
-        log("[FileUtils] cannot create folder %s: a file is in the way", path.c_str());
-        return false;
-    }
-    return true;
+    const std::string why = makeFolder(path);
+    if (why.empty()) return true;
+    if (sayWriteFailure(withSlash(path))) logWarning("[FileUtils] cannot create folder %s", why.c_str());
+    return false;
 }
 
 } // namespace fennel2d

@@ -4,6 +4,7 @@
 // line naming it (isFileExist never logs).
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,18 @@ public:
     bool writeStringToFile(const std::string& data, const std::string& fullPath) const;
     bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const;
     bool removeFile(const std::string& fullPath) const;
+
+    // A folder that cannot be written is said once: the first failed write
+    // or folder creation there is logged, later ones are only counted, until
+    // a write there works again. Callers that add a line of their own about a
+    // failed write keep to this: they stay quiet when the failure was.
+    bool isWriteFailureQuiet(const std::string& fullPath) const;
+    // Failures into `folder` counted since its trouble was said.
+    size_t getQuietWriteFailures(const std::string& folder) const;
+    // Makes the writable folder and writes a probe file there. False (with the
+    // reason, not logged) when it cannot be written: the caller says so, and
+    // the failures there that follow are quiet.
+    bool probeWritablePath(std::string* reason = nullptr);
     bool renameFile(const std::string& from, const std::string& to) const;
     bool createDirectory(const std::string& path) const;
 
@@ -59,8 +72,14 @@ public:
 
 private:
     FileUtils();
+    bool writeFile(const char* data, size_t size, const std::string& fullPath) const;
+    // True for the first failure into the folder since it was last written.
+    bool sayWriteFailure(const std::string& folder) const;
+
     std::vector<std::string> _searchPaths;
     std::string _writablePath;
+    // Folders whose write failure was said, with the failures counted since.
+    mutable std::map<std::string, size_t> _writeTrouble;
 };
 
 } // namespace fennel2d

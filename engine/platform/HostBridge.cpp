@@ -44,7 +44,7 @@ int argumentCount(const std::string& signature) {
 const Entry* resolve(const StaticMethodInfo& info, const std::vector<int>& args, const char* what) {
     auto& entries = registry();
     if (info.methodId < 0 || static_cast<size_t>(info.methodId) >= entries.size()) {
-        log("[HostBridge] %s ignored: no method looked up for %s.%s%s", what, info.className.c_str(),
+        logWarning("[HostBridge] %s ignored: no method looked up for %s.%s%s", what, info.className.c_str(),
             info.methodName.c_str(), info.signature.c_str());
         return nullptr;
     }
@@ -52,13 +52,13 @@ const Entry* resolve(const StaticMethodInfo& info, const std::vector<int>& args,
     // The registry may have been cleared and refilled since the look-up.
     if (e.className != info.className || e.methodName != info.methodName || e.signature != info.signature ||
         !e.method) {
-        log("[HostBridge] %s ignored: stale method info for %s.%s%s", what, info.className.c_str(),
+        logWarning("[HostBridge] %s ignored: stale method info for %s.%s%s", what, info.className.c_str(),
             info.methodName.c_str(), info.signature.c_str());
         return nullptr;
     }
     int expected = argumentCount(e.signature);
     if (expected >= 0 && static_cast<size_t>(expected) != args.size()) {
-        log("[HostBridge] %s ignored: %s.%s%s takes %d arguments, got %zu", what, e.className.c_str(),
+        logWarning("[HostBridge] %s ignored: %s.%s%s takes %d arguments, got %zu", what, e.className.c_str(),
             e.methodName.c_str(), e.signature.c_str(), expected, args.size());
         return nullptr;
     }
@@ -83,7 +83,7 @@ bool HostBridge::getStaticMethodInfo(StaticMethodInfo& info, const char* classNa
                                      const char* signature) {
     info = StaticMethodInfo();
     if (!className || !methodName || !signature) {
-        log("[HostBridge] look-up without a class, method or signature");
+        logWarning("[HostBridge] look-up without a class, method or signature");
         return false;
     }
     info.className = className;
@@ -97,7 +97,7 @@ bool HostBridge::getStaticMethodInfo(StaticMethodInfo& info, const char* classNa
             return true;
         }
     }
-    log("[HostBridge] static method not found: %s.%s%s", className, methodName, signature);
+    logWarning("[HostBridge] static method not found: %s.%s%s", className, methodName, signature);
     return false;
 }
 

@@ -161,7 +161,7 @@ bool parsePlistDictionary(const std::string& xml, const std::string& nameForLog,
         out.swap(map);
         return true;
     }
-    log("[Plist] %s: %s", nameForLog.c_str(), p.error.c_str());
+    logWarning("[Plist] %s: %s", nameForLog.c_str(), p.error.c_str());
     return false;
 }
 
@@ -176,7 +176,7 @@ bool parsePlistArray(const std::string& xml, const std::string& nameForLog, Valu
         out.swap(vec);
         return true;
     }
-    log("[Plist] %s: %s", nameForLog.c_str(), p.error.c_str());
+    logWarning("[Plist] %s: %s", nameForLog.c_str(), p.error.c_str());
     return false;
 }
 

@@ -165,7 +165,7 @@ void UserDefault::load() {
     // itself is still the previous whole one.
     const std::string unfinished = _path + ".tmp";
     if (exists(unfinished) && ::unlink(unfinished.c_str()) == 0)
-        log("[UserDefault] removed the unfinished write %s", unfinished.c_str());
+        logWarning("[UserDefault] removed the unfinished write %s", unfinished.c_str());
     if (!exists(_path)) return; // a fresh install
     std::string reason;
     std::string text = FileUtils::getInstance()->getStringFromFile(_path, FileUtils::MAX_SETTINGS_BYTES);
@@ -200,10 +200,10 @@ void UserDefault::load() {
     for (int n = 1; exists(aside) && n < 1000; ++n)
         aside = _path + ".damaged-" + std::to_string(static_cast<long long>(wallTime())) + "-" + std::to_string(n);
     if (std::rename(_path.c_str(), aside.c_str()) == 0) {
-        log("[UserDefault] damaged settings file %s (%s): kept as %s, starting empty", _path.c_str(),
+        logWarning("[UserDefault] damaged settings file %s (%s): kept as %s, starting empty", _path.c_str(),
             reason.c_str(), aside.c_str());
     } else {
-        log("[UserDefault] damaged settings file %s (%s): cannot move it aside (%s), starting empty",
+        logWarning("[UserDefault] damaged settings file %s (%s): cannot move it aside (%s), starting empty",
             _path.c_str(), reason.c_str(), std::strerror(errno));
     }
 }
@@ -268,7 +268,7 @@ void UserDefault::setDoubleForKey(const char* key, double value) { setStringForK
 
 void UserDefault::setStringForKey(const char* key, const std::string& value) {
     if (!key) {
-        log("[UserDefault] ignored a value without a key");
+        logWarning("[UserDefault] ignored a value without a key");
         return;
     }
     _values[key] = value;
@@ -298,7 +298,8 @@ bool UserDefault::flush() {
     std::string dir = parentOf(_path);
     if (!fu->isDirectoryExist(dir)) fu->createDirectory(dir);
     if (!fu->writeStringToFile(xml, _path)) {
-        log("[UserDefault] flush failed: settings not saved to %s", _path.c_str());
+        if (!fu->isWriteFailureQuiet(_path))
+            logWarning("[UserDefault] flush failed: settings not saved to %s", _path.c_str());
         return false;
     }
     _dirty = false;

@@ -18,7 +18,7 @@ Texture2D* Texture2D::createWithPixels(int width, int height, std::vector<uint8_
 
 bool Texture2D::initWithPixels(int width, int height, std::vector<uint8_t> rgba) {
     if (width <= 0 || height <= 0 || rgba.size() != size_t(width) * size_t(height) * 4) {
-        log("[Texture2D] bad picture: %dx%d with %zu bytes", width, height, rgba.size());
+        logWarning("[Texture2D] bad picture: %dx%d with %zu bytes", width, height, rgba.size());
         return false;
     }
     _width = width;
@@ -34,7 +34,7 @@ const std::vector<uint8_t>& Texture2D::getPixels() const {
         if (_source(again, _width, _height) && again.size() == size_t(_width) * size_t(_height) * 4)
             _pixels = std::move(again);
         else
-            log("[Texture2D] %s: the pixels cannot be read again", _path.c_str());
+            logWarning("[Texture2D] %s: the pixels cannot be read again", _path.c_str());
     }
     return _pixels;
 }

@@ -246,7 +246,7 @@ Scheduler::~Scheduler() {
 
 void Scheduler::setTimeScale(float scale) {
     if (!(scale >= 0)) {
-        log("[fennel2d] Scheduler: time scale %f refused, keeping %f", scale, _impl->timeScale);
+        logWarning("[fennel2d] Scheduler: time scale %f refused, keeping %f", scale, _impl->timeScale);
         return;
     }
     _impl->timeScale = scale;
@@ -301,7 +301,7 @@ void Scheduler::update(float dt) {
 void Scheduler::schedule(const SchedulerFunc& callback, void* target, float interval,
                          unsigned int repeat, float delay, bool paused, const std::string& key) {
     if (!target || !callback) {
-        log("[fennel2d] Scheduler: schedule of '%s' without a target or callback ignored", key.c_str());
+        logWarning("[fennel2d] Scheduler: schedule of '%s' without a target or callback ignored", key.c_str());
         return;
     }
     SchedulerImpl& s = *_impl;
@@ -328,7 +328,7 @@ void Scheduler::schedule(const SchedulerFunc& callback, void* target, float inte
 void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat,
                          float delay, bool paused) {
     if (!target || !selector) {
-        log("[fennel2d] Scheduler: schedule of a selector without a target ignored");
+        logWarning("[fennel2d] Scheduler: schedule of a selector without a target ignored");
         return;
     }
     SchedulerImpl& s = *_impl;
@@ -373,7 +373,7 @@ bool Scheduler::isScheduled(SEL_SCHEDULE selector, const Ref* target) const {
 
 void Scheduler::scheduleUpdate(void* target, int priority, bool paused, const SchedulerFunc& callback) {
     if (!target || !callback) {
-        log("[fennel2d] Scheduler: scheduleUpdate without a target or callback ignored");
+        logWarning("[fennel2d] Scheduler: scheduleUpdate without a target or callback ignored");
         return;
     }
     SchedulerImpl& s = *_impl;

@@ -34,7 +34,7 @@ void AnimationCache::addAnimation(Animation* animation, const std::string& name)
 Animation* AnimationCache::getAnimation(const std::string& name) const {
     auto it = _animations.find(name);
     if (it == _animations.end()) {
-        log("[AnimationCache] animation not found: %s", name.c_str());
+        logWarning("[AnimationCache] animation not found: %s", name.c_str());
         return nullptr;
     }
     return it->second;

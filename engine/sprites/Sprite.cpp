@@ -89,7 +89,7 @@ void Sprite::setTexture(Texture2D* texture) {
     if (texture) {
         SpriteBatchNode* batch = getBatchNode();
         if (batch && batch->getTexture() != texture) {
-            log("[Sprite] a batched sprite must keep its batch's texture");
+            logWarning("[Sprite] a batched sprite must keep its batch's texture");
             return;
         }
     }
@@ -126,7 +126,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
     if (frame->getTexture() != _texture) {
         SpriteBatchNode* batch = getBatchNode();
         if (batch && batch->getTexture() != frame->getTexture()) {
-            log("[Sprite] a batched sprite must keep its batch's texture");
+            logWarning("[Sprite] a batched sprite must keep its batch's texture");
             return;
         }
         setTextureInternal(frame->getTexture());
@@ -153,7 +153,7 @@ void Sprite::setDisplayFrameWithAnimationName(const std::string& animationName, 
     if (!a) return;
     const auto& frames = a->getFrames();
     if (index < 0 || size_t(index) >= frames.size()) {
-        log("[Sprite] animation %s has no frame %d", animationName.c_str(), index);
+        logWarning("[Sprite] animation %s has no frame %d", animationName.c_str(), index);
         return;
     }
     setSpriteFrame(frames[size_t(index)]->getSpriteFrame());

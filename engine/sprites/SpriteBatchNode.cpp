@@ -38,7 +38,7 @@ SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture2D* texture, size_t c
 bool SpriteBatchNode::initWithFile(const std::string& file, size_t capacity) {
     Texture2D* tex = TextureCache::getInstance()->addImage(file);
     if (!tex) {
-        log("[SpriteBatchNode] %s: cannot load the texture", file.c_str());
+        logWarning("[SpriteBatchNode] %s: cannot load the texture", file.c_str());
         return false;
     }
     return initWithTexture(tex, capacity);
@@ -46,7 +46,7 @@ bool SpriteBatchNode::initWithFile(const std::string& file, size_t capacity) {
 
 bool SpriteBatchNode::initWithTexture(Texture2D* texture, size_t capacity) {
     if (!texture) {
-        log("[SpriteBatchNode] no texture given");
+        logWarning("[SpriteBatchNode] no texture given");
         return false;
     }
     if (!Node::init()) return false;
@@ -69,12 +69,12 @@ size_t SpriteBatchNode::getQuadCount() const { return countSprites(this); }
 bool SpriteBatchNode::acceptSubtree(Node* node) const {
     auto* sprite = dynamic_cast<Sprite*>(node);
     if (!sprite) {
-        log("[SpriteBatchNode] only sprites can be added to a batch");
+        logWarning("[SpriteBatchNode] only sprites can be added to a batch");
         return false;
     }
     // A texture-less sprite draws nothing, so it may group others.
     if (sprite->getTexture() && sprite->getTexture() != _texture) {
-        log("[SpriteBatchNode] a sprite on another texture cannot join this batch");
+        logWarning("[SpriteBatchNode] a sprite on another texture cannot join this batch");
         return false;
     }
     for (Node* c : node->getChildren())

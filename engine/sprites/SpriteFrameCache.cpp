@@ -158,7 +158,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     auto* fu = FileUtils::getInstance();
     std::string full = fu->fullPathForFilename(plist);
     if (full.empty()) {
-        log("[SpriteFrameCache] %s: file not found", plist.c_str());
+        logWarning("[SpriteFrameCache] %s: file not found", plist.c_str());
         return false;
     }
     std::string text = fu->getStringFromFile(full);
@@ -169,12 +169,12 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
     auto* fu = FileUtils::getInstance();
     std::string full = fu->fullPathForFilename(plist);
     if (full.empty()) {
-        log("[SpriteFrameCache] %s: file not found", plist.c_str());
+        logWarning("[SpriteFrameCache] %s: file not found", plist.c_str());
         return false;
     }
     Texture2D* tex = TextureCache::getInstance()->addImage(textureFile);
     if (!tex) {
-        log("[SpriteFrameCache] %s: cannot load the texture %s", plist.c_str(), textureFile.c_str());
+        logWarning("[SpriteFrameCache] %s: cannot load the texture %s", plist.c_str(), textureFile.c_str());
         return false;
     }
     return addFrames(fu->getStringFromFile(full), full, tex, {});
@@ -182,13 +182,13 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture2D* texture) {
     if (!texture) {
-        log("[SpriteFrameCache] %s: no texture given", plist.c_str());
+        logWarning("[SpriteFrameCache] %s: no texture given", plist.c_str());
         return false;
     }
     auto* fu = FileUtils::getInstance();
     std::string full = fu->fullPathForFilename(plist);
     if (full.empty()) {
-        log("[SpriteFrameCache] %s: file not found", plist.c_str());
+        logWarning("[SpriteFrameCache] %s: file not found", plist.c_str());
         return false;
     }
     return addFrames(fu->getStringFromFile(full), full, texture, {});
@@ -197,7 +197,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture
 bool SpriteFrameCache::addSpriteFramesWithFileContent(const std::string& plistText,
                                                       const std::string& nameForLog, Texture2D* texture) {
     if (!texture) {
-        log("[SpriteFrameCache] %s: no texture given", nameForLog.c_str());
+        logWarning("[SpriteFrameCache] %s: no texture given", nameForLog.c_str());
         return false;
     }
     return addFrames(plistText, nameForLog, texture, {});
@@ -214,17 +214,17 @@ bool SpriteFrameCache::addFrames(const std::string& plistText, const std::string
                                  const std::string& textureDir) {
     const char* name = plistKey.c_str();
     if (plistText.empty()) {
-        log("[SpriteFrameCache] %s: empty or unreadable file", name);
+        logWarning("[SpriteFrameCache] %s: empty or unreadable file", name);
         return false;
     }
     ValueMap root;
     if (!parsePlistDictionary(plistText, plistKey, root)) {
-        log("[SpriteFrameCache] %s: not a property list", name);
+        logWarning("[SpriteFrameCache] %s: not a property list", name);
         return false;
     }
     const Value* framesV = find(root, "frames");
     if (!framesV || framesV->getType() != Value::Type::MAP) {
-        log("[SpriteFrameCache] %s: no frames dictionary", name);
+        logWarning("[SpriteFrameCache] %s: no frames dictionary", name);
         return false;
     }
     int format = 0;
@@ -238,7 +238,7 @@ bool SpriteFrameCache::addFrames(const std::string& plistText, const std::string
             if (const Value* t = find(meta, "realTextureFileName")) textureName = t->asString();
     }
     if (format < 0 || format > 3) {
-        log("[SpriteFrameCache] %s: unsupported format %d", name, format);
+        logWarning("[SpriteFrameCache] %s: unsupported format %d", name, format);
         return false;
     }
 
@@ -246,13 +246,13 @@ bool SpriteFrameCache::addFrames(const std::string& plistText, const std::string
     std::vector<ParsedFrame> parsed;
     for (const auto& kv : framesV->asValueMap()) {
         if (kv.second.getType() != Value::Type::MAP) {
-            log("[SpriteFrameCache] %s: frame %s is not a dictionary", name, kv.first.c_str());
+            logWarning("[SpriteFrameCache] %s: frame %s is not a dictionary", name, kv.first.c_str());
             return false;
         }
         ParsedFrame f;
         std::string why;
         if (!parseFrame(kv.first, kv.second.asValueMap(), format, f, why)) {
-            log("[SpriteFrameCache] %s: %s", name, why.c_str());
+            logWarning("[SpriteFrameCache] %s: %s", name, why.c_str());
             return false;
         }
         parsed.push_back(std::move(f));
@@ -270,7 +270,7 @@ bool SpriteFrameCache::addFrames(const std::string& plistText, const std::string
         std::string texturePath = FileUtils::getInstance()->fullPathForNameInFile(textureName, textureDir);
         texture = texturePath.empty() ? nullptr : TextureCache::getInstance()->addImage(texturePath);
         if (!texture) {
-            log("[SpriteFrameCache] %s: cannot load the texture %s", name, textureName.c_str());
+            logWarning("[SpriteFrameCache] %s: cannot load the texture %s", name, textureName.c_str());
             return false;
         }
     }
@@ -281,7 +281,7 @@ bool SpriteFrameCache::addFrames(const std::string& plistText, const std::string
         float w = f.rotated ? f.rect.size.height : f.rect.size.width;
         float h = f.rotated ? f.rect.size.width : f.rect.size.height;
         if (f.rect.origin.x + w > tw || f.rect.origin.y + h > th) {
-            log("[SpriteFrameCache] %s: frame %s lies outside the %dx%d texture", name, f.name.c_str(),
+            logWarning("[SpriteFrameCache] %s: frame %s lies outside the %dx%d texture", name, f.name.c_str(),
                 texture->getPixelsWide(), texture->getPixelsHigh());
             return false;
         }
@@ -316,7 +316,7 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
     auto it = _frames.find(name);
     if (it == _frames.end()) {
-        log("[SpriteFrameCache] frame not found: %s", name.c_str());
+        logWarning("[SpriteFrameCache] frame not found: %s", name.c_str());
         return nullptr;
     }
     return it->second;

@@ -32,14 +32,14 @@ std::string TextureCache::keyFor(const std::string& path) const {
 
 Texture2D* TextureCache::addImage(const std::string& path) {
     if (path.empty()) {
-        log("[TextureCache] no file name given");
+        logWarning("[TextureCache] no file name given");
         return nullptr;
     }
     auto found = _textures.find(path);
     if (found != _textures.end()) return found->second;
     std::string full = keyFor(path);
     if (full.empty()) {
-        log("[TextureCache] %s: file not found", path.c_str());
+        logWarning("[TextureCache] %s: file not found", path.c_str());
         return nullptr;
     }
     found = _textures.find(full);
@@ -48,7 +48,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     std::vector<uint8_t> bytes = FileUtils::getInstance()->getDataFromFile(full);
     Image image;
     if (!image.initWithImageData(bytes)) {
-        log("[TextureCache] %s: %s", path.c_str(), image.getLastError().c_str());
+        logWarning("[TextureCache] %s: %s", path.c_str(), image.getLastError().c_str());
         return nullptr;
     }
     int w = image.getWidth(), h = image.getHeight();
@@ -76,7 +76,7 @@ Texture2D* TextureCache::addImage(const Image& image, const std::string& key) {
     auto found = _textures.find(key);
     if (found != _textures.end()) return found->second;
     if (image.isEmpty()) {
-        log("[TextureCache] %s: empty picture", key.c_str());
+        logWarning("[TextureCache] %s: empty picture", key.c_str());
         return nullptr;
     }
     auto* tex = new Texture2D();

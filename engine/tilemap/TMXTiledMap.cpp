@@ -372,13 +372,13 @@ TMXTiledMap* TMXTiledMap::createWithXML(const std::string& tmxText, const std::s
 bool TMXTiledMap::initWithTMXFile(const std::string& tmxFile) {
     auto* fu = FileUtils::getInstance();
     if (!fu->isFileExist(tmxFile)) {
-        log("[TMX] %s: file not found", tmxFile.c_str());
+        logWarning("[TMX] %s: file not found", tmxFile.c_str());
         return false;
     }
     std::string full = fu->fullPathForFilename(tmxFile);
     std::string text = fu->getStringFromFile(full);
     if (text.empty()) {
-        log("[TMX] %s: empty or unreadable file", tmxFile.c_str());
+        logWarning("[TMX] %s: empty or unreadable file", tmxFile.c_str());
         return false;
     }
     return initWithXML(text, full.substr(0, full.find_last_of('/') + 1), tmxFile);
@@ -389,14 +389,14 @@ bool TMXTiledMap::initWithXML(const std::string& text, const std::string& dir, c
     std::string prefix = dir.empty() || dir.back() == '/' ? dir : dir + "/";
     std::string error;
     if (!TMXMapInfo::parse(text, prefix, _info, error)) {
-        log("[TMX] %s: %s", name.c_str(), error.c_str());
+        logWarning("[TMX] %s: %s", name.c_str(), error.c_str());
         return false;
     }
     std::vector<Texture2D*> textures;
     auto* fu = FileUtils::getInstance();
     for (auto& ts : _info.tilesets) {
         Texture2D* t = fu->isFileExist(ts.imagePath) ? TextureCache::getInstance()->addImage(ts.imagePath) : nullptr;
-        if (!t) log("[TMX] %s: tileset picture '%s' cannot be loaded", name.c_str(), ts.imageSource.c_str());
+        if (!t) logWarning("[TMX] %s: tileset picture '%s' cannot be loaded", name.c_str(), ts.imageSource.c_str());
         else if (ts.imageSize.width <= 0 || ts.imageSize.height <= 0) ts.imageSize = t->getContentSize();
         textures.push_back(t);
     }

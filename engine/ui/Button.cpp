@@ -15,7 +15,7 @@ Sprite* spriteFor(const std::string& name, TextureResType type) {
     if (!FileUtils::getInstance()->isFileExist(name)) {
         // A frame name given as a file still works.
         if (SpriteFrameCache::getInstance()->hasSpriteFrame(name)) return Sprite::createWithSpriteFrameName(name);
-        log("[UI] picture '%s' not found", name.c_str());
+        logWarning("[UI] picture '%s' not found", name.c_str());
         return nullptr;
     }
     return Sprite::create(name);

@@ -101,7 +101,7 @@ Node* MenuItemImage::spriteForName(const std::string& name) {
     if (name.empty()) return nullptr;
     if (SpriteFrameCache::getInstance()->hasSpriteFrame(name)) return Sprite::createWithSpriteFrameName(name);
     if (FileUtils::getInstance()->isFileExist(name)) return Sprite::create(name);
-    log("[Menu] picture '%s' is neither a sprite frame nor a file", name.c_str());
+    logWarning("[Menu] picture '%s' is neither a sprite frame nor a file", name.c_str());
     return nullptr;
 }
 

@@ -69,7 +69,7 @@ void LoadingScene::update(float) {
     }
     // Unknown numbers, and the screens of modes not linked in, stay refused.
     if (!next) {
-        log("Can't load next invalid scene.");
+        logWarning("Can't load next invalid scene.");
         return;
     }
     Director::getInstance()->replaceScene(TransitionFade::create(0.1f, next));

@@ -79,7 +79,7 @@ void PreLoadingScene::update(float) {
     Scene* splash = SplashScene::scene();
     // The scene comes back without its layer when the layer's init failed.
     if (!splash || splash->getChildrenCount() == 0) {
-        log("Error: MainGameScene init failed.");
+        logWarning("Error: MainGameScene init failed.");
         return;
     }
     Director::getInstance()->replaceScene(splash);

@@ -129,7 +129,7 @@ PathBgManager* PathBgFactory::create(std::string name) {
     PathBgManager* manager = PathBgManager::create();
     Json::Value root;
     if (!trackfile::read(name, root)) {
-        fennel2d::log("read path failed");
+        fennel2d::logWarning("read path failed");
         return manager;
     }
     fennel2d::log("read path file begin...");
@@ -145,7 +145,7 @@ void PathBgFactory::createPathBgParams(PathBgManager* manager) {
     if (!manager) return;
     Json::Value root;
     if (!modeljson::readFile("level/pc.json", root, false)) {
-        fennel2d::log("read path failed");
+        fennel2d::logWarning("read path failed");
         return;
     }
     const Json::Value& sets = modeljson::arrayOf(modeljson::member(root, "bgs"));
@@ -165,7 +165,7 @@ void PathBgFactory::createPathBgParams(PathBgManager* manager) {
         for (const char* key : kColorKeys) {
             std::string colour;
             if (modeljson::stringMember(entry, key, colour)) *params->colorField(key) = colour;
-            else fennel2d::log("PathBgParams %d: %s missing", index, key);
+            else fennel2d::logWarning("PathBgParams %d: %s missing", index, key);
         }
         params->setLineWidth(modeljson::intMember(entry, "linewidth"));
         list->pushBack(params);

@@ -41,7 +41,7 @@ PathManager* PathFactory::create(std::string name) {
     PathManager* manager = PathManager::create();
     Json::Value root;
     if (!trackfile::read(name, root)) {
-        fennel2d::log("read path failed");
+        fennel2d::logWarning("read path failed");
         return manager;
     }
 
@@ -56,16 +56,16 @@ PathManager* PathFactory::create(std::string name) {
         // is passed over, and a second track of a name already read would
         // make randomPath hand out either at random.
         if (!modeljson::stringMember(entry, "path_type", pathType)) {
-            fennel2d::log("path %d has no path_type, skipped", entryIndex);
+            fennel2d::logWarning("path %d has no path_type, skipped", entryIndex);
             continue;
         }
         if (manager->hasPath(pathType)) {
-            fennel2d::log("path %d repeats the name %s, skipped", entryIndex, pathType.c_str());
+            fennel2d::logWarning("path %d repeats the name %s, skipped", entryIndex, pathType.c_str());
             continue;
         }
         Path* path = Path::create();
         if (!buildPoints(trackfile::controlPoints(entry), path)) {
-            fennel2d::log("path %s is too long, kept without points", pathType.c_str());
+            fennel2d::logWarning("path %s is too long, kept without points", pathType.c_str());
             path = Path::create();
         }
         fennel2d::log("path size: %d", path->getPointCount());

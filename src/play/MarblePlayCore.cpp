@@ -67,7 +67,7 @@ void MarblePlayCore::initWithLevel(Level* lv) {
     ballBatchNode = AssetsHelper::getSBN();
     if (!ballBatchNode) {
         // Without the ball sheet nothing can be drawn or played.
-        log("%s the ball sheet cannot be loaded", rules.logName);
+        logWarning("%s the ball sheet cannot be loaded", rules.logName);
         level = lv;
         refuseLevel();
         return;
@@ -82,7 +82,7 @@ void MarblePlayCore::initWithLevel(Level* lv) {
     playInfo = PlayInfo::create();
     playInfo->retain();
     if (!level) {
-        log("%s no level to play", rules.logName);
+        logWarning("%s no level to play", rules.logName);
         refuseLevel();
         return;
     }
@@ -116,7 +116,7 @@ void MarblePlayCore::initWithLevel(Level* lv) {
     hudTimeTips();
 
     if (!m_isPlayable) {
-        log("%s level %d cannot be played", rules.logName, level->getId());
+        logWarning("%s level %d cannot be played", rules.logName, level->getId());
         refuseLevel();
         return;
     }

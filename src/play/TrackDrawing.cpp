@@ -31,7 +31,7 @@ void MarblePlayCore::initPathOnly(const std::string& pathName) {
     RefArray<PathBgParams>* sets = pathBgManager->getPathBgParams();
     PathBgParams* params = sets ? sets->at(static_cast<size_t>(b)) : nullptr;
     if (!params) {
-        log("%s no track colours %d", rules.logName, b);
+        logWarning("%s no track colours %d", rules.logName, b);
         return;
     }
     // The strips never change: drawn once into one picture, shown as that picture.

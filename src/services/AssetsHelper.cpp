@@ -45,7 +45,7 @@ std::string pngPath(const std::string& name) { return FileUtils::getInstance()->
 bool decodedSheetLoads(const std::string& name) {
     fennel2d::TextureCache* textures = fennel2d::TextureCache::getInstance();
     if (textures->addImage(pngPath(name))) return true;
-    fennel2d::log("decoded sheet %s.png does not load: decoding it again", name.c_str());
+    fennel2d::logWarning("decoded sheet %s.png does not load: decoding it again", name.c_str());
     if (AssetsHelper::decodeSheet(name) && textures->addImage(pngPath(name))) return true;
     FileUtils::getInstance()->removeFile(pngPath(name));
     return false;

@@ -69,7 +69,7 @@ private:
         auto it = _fonts.find(key);
         if (it != _fonts.end()) return it->second;
         TTF_Font* f = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), size);
-        if (!f) log("[Label] %s: cannot open font: %s", file.c_str(), file.empty() ? "no file" : TTF_GetError());
+        if (!f) logWarning("[Label] %s: cannot open font: %s", file.c_str(), file.empty() ? "no file" : TTF_GetError());
         _fonts[key] = f;  // a failure is remembered too, so it is logged once
         return f;
     }
@@ -80,7 +80,7 @@ private:
 
 bool installSdlFontRasterizer() {
     if (!TTF_WasInit() && TTF_Init() != 0) {
-        log("[Label] SDL_ttf cannot start: %s", TTF_GetError());
+        logWarning("[Label] SDL_ttf cannot start: %s", TTF_GetError());
         return false;
     }
     setFontRasterizer(std::make_shared<SdlFontRasterizer>());

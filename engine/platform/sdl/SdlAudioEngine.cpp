@@ -5,6 +5,10 @@
 
 #include <vector>
 
+#ifdef VEXO_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#endif
+
 #include "base/Log.h"
 #include "platform/FileUtils.h"
 
@@ -14,6 +18,26 @@ constexpr int kChannels = 32;
 
 float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 int mixVolume(float v) { return int(clamp01(v) * MIX_MAX_VOLUME + 0.5f); }
+
+#ifdef VEXO_HAVE_ALSA
+// ALSA prints its own complaints while SDL looks for a device (no card, no
+// default device); when none opens, our one line says so. They are kept from
+// stderr during the probe unless the log is verbose, and ALSA reports as
+// usual afterwards.
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+struct QuietAlsaProbe {
+    const bool quiet = !isLogVerbose();
+    QuietAlsaProbe() {
+        if (quiet) snd_lib_error_set_handler(quietAlsa);
+    }
+    ~QuietAlsaProbe() {
+        if (quiet) snd_lib_error_set_handler(nullptr);
+    }
+};
+#else
+struct QuietAlsaProbe {};
+#endif
 } // namespace
 
 std::unique_ptr<AudioEngine> SdlAudioEngine::create() {
@@ -23,13 +47,14 @@ std::unique_ptr<AudioEngine> SdlAudioEngine::create() {
 }
 
 bool SdlAudioEngine::open() {
+    [[maybe_unused]] QuietAlsaProbe quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log("[Audio] no audio device (%s); sound is off", SDL_GetError());
+        logWarning("[Audio] no audio device (%s); sound is off", SDL_GetError());
         return false;
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        log("[Audio] no audio device (%s); sound is off", Mix_GetError());
+        logWarning("[Audio] no audio device (%s); sound is off", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -46,14 +71,14 @@ Mix_Chunk* SdlAudioEngine::chunkFor(const std::string& path) {
     auto* fu = FileUtils::getInstance();
     std::string full = fu->isFileExist(path) ? fu->fullPathForFilename(path) : std::string();
     if (full.empty()) {
-        log("[Audio] %s: file not found", path.c_str());
+        logWarning("[Audio] %s: file not found", path.c_str());
         return nullptr;
     }
     auto it = _chunks.find(full);
     if (it != _chunks.end()) return it->second;
     Mix_Chunk* chunk = Mix_LoadWAV(full.c_str());
     if (!chunk) {
-        log("[Audio] %s: %s", path.c_str(), Mix_GetError());
+        logWarning("[Audio] %s: %s", path.c_str(), Mix_GetError());
         return nullptr;
     }
     _chunks[full] = chunk;
@@ -65,13 +90,13 @@ Mix_Music* SdlAudioEngine::musicFor(const std::string& path) {
     auto* fu = FileUtils::getInstance();
     std::string full = fu->isFileExist(path) ? fu->fullPathForFilename(path) : std::string();
     if (full.empty()) {
-        log("[Audio] %s: file not found", path.c_str());
+        logWarning("[Audio] %s: file not found", path.c_str());
         return nullptr;
     }
     if (_music && full == _musicPath) return _music;
     Mix_Music* music = Mix_LoadMUS(full.c_str());
     if (!music) {
-        log("[Audio] %s: %s", path.c_str(), Mix_GetError());
+        logWarning("[Audio] %s: %s", path.c_str(), Mix_GetError());
         return nullptr;
     }
     if (_music) {
@@ -93,7 +118,7 @@ unsigned int SdlAudioEngine::playEffect(const std::string& path, bool loop, floa
     if (!chunk) return 0;
     int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0) {
-        log("[Audio] %s: no free channel", path.c_str());
+        logWarning("[Audio] %s: no free channel", path.c_str());
         return 0;
     }
     Mix_Volume(channel, mixVolume(clamp01(gain) * _effectsVolume));
@@ -163,7 +188,7 @@ void SdlAudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
     Mix_Music* music = musicFor(path);
     if (!music) return;
     if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
-        log("[Audio] %s: %s", path.c_str(), Mix_GetError());
+        logWarning("[Audio] %s: %s", path.c_str(), Mix_GetError());
         return;
     }
     Mix_VolumeMusic(mixVolume(_musicVolume));

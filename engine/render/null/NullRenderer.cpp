@@ -54,14 +54,14 @@ void NullRenderer::pushClip(const Rect&) { ++_clipDepth; }
 
 void NullRenderer::popClip() {
     if (_clipDepth == 0) {
-        log("[fennel2d] NullRenderer: popClip without a matching pushClip");
+        logWarning("[fennel2d] NullRenderer: popClip without a matching pushClip");
         return;
     }
     --_clipDepth;
 }
 
 void NullRenderer::endFrame() {
-    if (_clipDepth != 0) log("[fennel2d] NullRenderer: %d clip(s) left open at the end of the frame", _clipDepth);
+    if (_clipDepth != 0) logWarning("[fennel2d] NullRenderer: %d clip(s) left open at the end of the frame", _clipDepth);
 }
 
 } // namespace fennel2d

@@ -90,7 +90,7 @@ float clampUv(float v) { return v < 0 ? 0 : (v > 1 ? 1 : (v == v ? v : 0)); }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bool preferSoftware) {
     if (!window) {
-        log("[SdlRenderer] no window");
+        logWarning("[SdlRenderer] no window");
         return nullptr;
     }
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
@@ -102,7 +102,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bo
         r->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!r->_renderer) {
-        log("[SdlRenderer] cannot create a renderer: %s", SDL_GetError());
+        logWarning("[SdlRenderer] cannot create a renderer: %s", SDL_GetError());
         return nullptr;
     }
     SDL_RendererInfo info;
@@ -117,18 +117,18 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bo
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height) {
     if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
-        log("[SdlRenderer] bad offscreen size %dx%d", width, height);
+        logWarning("[SdlRenderer] bad offscreen size %dx%d", width, height);
         return nullptr;
     }
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
     r->_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!r->_surface) {
-        log("[SdlRenderer] cannot create an offscreen surface: %s", SDL_GetError());
+        logWarning("[SdlRenderer] cannot create an offscreen surface: %s", SDL_GetError());
         return nullptr;
     }
     r->_renderer = SDL_CreateSoftwareRenderer(r->_surface);
     if (!r->_renderer) {
-        log("[SdlRenderer] cannot create a software renderer: %s", SDL_GetError());
+        logWarning("[SdlRenderer] cannot create a software renderer: %s", SDL_GetError());
         return nullptr;
     }
     r->_software = true;
@@ -235,7 +235,7 @@ SDL_Texture* SdlRenderer::textureFor(Texture2D* texture) {
         // Same texture, new size: the old SDL texture cannot take the pixels.
         SDL_Texture* sdl = SDL_CreateTexture(_renderer, _textureFormat, SDL_TEXTUREACCESS_STATIC, w, h);
         if (!sdl) {
-            log("[SdlRenderer] cannot create a %dx%d texture: %s", w, h, SDL_GetError());
+            logWarning("[SdlRenderer] cannot create a %dx%d texture: %s", w, h, SDL_GetError());
             return nullptr;
         }
         SDL_DestroyTexture(o->sdl);
@@ -249,7 +249,7 @@ SDL_Texture* SdlRenderer::textureFor(Texture2D* texture) {
     if (!o) {
         SDL_Texture* sdl = SDL_CreateTexture(_renderer, _textureFormat, SDL_TEXTUREACCESS_STATIC, w, h);
         if (!sdl) {
-            log("[SdlRenderer] cannot create a %dx%d texture: %s", w, h, SDL_GetError());
+            logWarning("[SdlRenderer] cannot create a %dx%d texture: %s", w, h, SDL_GetError());
             return nullptr;
         }
         SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
@@ -354,7 +354,7 @@ void SdlRenderer::pushClip(const Rect& worldRect) {
 
 void SdlRenderer::popClip() {
     if (_clips.size() <= 1) {
-        log("[SdlRenderer] popClip without pushClip");
+        logWarning("[SdlRenderer] popClip without pushClip");
         return;
     }
     _clips.pop_back();
@@ -551,13 +551,13 @@ void SdlRenderer::drawTriangles(const TrianglesCommand& cmd) {
     for (uint16_t i : cmd.indices) {
         // An index past the vertices would make SDL read out of bounds.
         if (i >= v.size()) {
-            log("[SdlRenderer] triangle index %u beyond %zu vertices", unsigned(i), v.size());
+            logWarning("[SdlRenderer] triangle index %u beyond %zu vertices", unsigned(i), v.size());
             return;
         }
         idx.push_back(int(i));
     }
     if (idx.empty() && v.size() % 3 != 0) {
-        log("[SdlRenderer] %zu vertices do not make whole triangles", v.size());
+        logWarning("[SdlRenderer] %zu vertices do not make whole triangles", v.size());
         return;
     }
     SDL_RenderGeometry(_renderer, tex, v.data(), int(v.size()), idx.empty() ? nullptr : idx.data(), int(idx.size()));
@@ -567,7 +567,7 @@ void SdlRenderer::drawTriangles(const TrianglesCommand& cmd) {
 bool SdlRenderer::beginLayer(RenderLayer& layer) {
     if (_drawingLayer || _clips.empty() || _noLayers) return false;
     if (!SDL_RenderTargetSupported(_renderer)) {
-        log("[SdlRenderer] no render targets: layers are drawn directly");
+        logWarning("[SdlRenderer] no render targets: layers are drawn directly");
         _noLayers = true;
         return false;
     }
@@ -591,7 +591,7 @@ bool SdlRenderer::beginLayer(RenderLayer& layer) {
     if (!o->sdl) {
         o->sdl = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         if (!o->sdl) {
-            log("[SdlRenderer] cannot create a %dx%d layer (%s): layers are drawn directly", w, h, SDL_GetError());
+            logWarning("[SdlRenderer] cannot create a %dx%d layer (%s): layers are drawn directly", w, h, SDL_GetError());
             _noLayers = true;
             return false;
         }
@@ -600,7 +600,7 @@ bool SdlRenderer::beginLayer(RenderLayer& layer) {
         SDL_SetTextureBlendMode(o->sdl, SDL_BLENDMODE_BLEND);
     }
     if (SDL_SetRenderTarget(_renderer, o->sdl) != 0) {
-        log("[SdlRenderer] cannot draw into a layer (%s): layers are drawn directly", SDL_GetError());
+        logWarning("[SdlRenderer] cannot draw into a layer (%s): layers are drawn directly", SDL_GetError());
         _noLayers = true;
         return false;
     }
@@ -630,7 +630,7 @@ void SdlRenderer::endLayer(RenderLayer& layer) {
     _clips = _frameClips;
     applyClip();
     if (!read) {
-        log("[SdlRenderer] cannot read a layer back: %s", SDL_GetError());
+        logWarning("[SdlRenderer] cannot read a layer back: %s", SDL_GetError());
         o->box = SDL_Rect{0, 0, o->w, o->h};
         return;
     }
@@ -696,7 +696,7 @@ bool SdlRenderer::readOutput(std::vector<uint8_t>& rgba, int& width, int& height
     int rc = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4);
     if (clipped) SDL_RenderSetClipRect(_renderer, &clip);
     if (rc != 0) {
-        log("[SdlRenderer] cannot read the frame: %s", SDL_GetError());
+        logWarning("[SdlRenderer] cannot read the frame: %s", SDL_GetError());
         return false;
     }
     width = w;
@@ -726,12 +726,12 @@ bool SdlRenderer::savePng(const std::string& path) const {
     std::vector<uint8_t> px;
     int w = 0, h = 0;
     if (!readPixels(px, w, h)) {
-        log("[SdlRenderer] %s: no frame to save", path.c_str());
+        logWarning("[SdlRenderer] %s: no frame to save", path.c_str());
         return false;
     }
     std::string err;
     if (!Image::savePng(path, px.data(), w, h, &err)) {
-        log("[SdlRenderer] %s: %s", path.c_str(), err.c_str());
+        logWarning("[SdlRenderer] %s: %s", path.c_str(), err.c_str());
         return false;
     }
     return true;

@@ -82,14 +82,14 @@ void BaseStage::buildWaves(const StageLayout& layout) {
     const std::vector<Path*> routes = paths();
     for (size_t w = 0; w < layout.waves.size(); ++w) {
         if (w >= waves.size()) {
-            log("BaseStage: wave %d is beyond the five waves; left out", int(w) + 1);
+            logWarning("BaseStage: wave %d is beyond the five waves; left out", int(w) + 1);
             break;
         }
         const std::vector<MonsterKind>& kinds = layout.waves[w];
         for (size_t slot = 0; slot < kinds.size(); ++slot) {
             const size_t route = slot / SLOTS_PER_PATH;
             if (route >= routes.size() || !monsterKindData(kinds[slot])) {
-                log("BaseStage: wave %d slot %d names no path or kind; left out", int(w) + 1, int(slot));
+                logWarning("BaseStage: wave %d slot %d names no path or kind; left out", int(w) + 1, int(slot));
                 continue;
             }
             if (BaseMonster* m = createMonsterOfKind(kinds[slot], *routes[route])) waves[w].push_back(m);

@@ -101,7 +101,7 @@ void MainMap::initMap() {
 
     // Hidden flags take no taps: that is what keeps a locked stage closed.
     const int cleared = Player::getInstance()->getStage(0);
-    if (cleared > 3) log("impossible----%d", cleared);
+    if (cleared > 3) logWarning("impossible----%d", cleared);
     for (int i = 0; i < 3; ++i)
         if (flags[i] && (i == 0 || cleared >= i)) flags[i]->setVisible(true);
 }

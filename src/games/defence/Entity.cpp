@@ -95,7 +95,7 @@ void Entity::SetSpriteSize(const Size& size) {
 void Entity::BindAnimation(const std::string& prefix, int frames, float interval, const Size& size) {
     Animation* animation = Animation::create();
     if (frames > MAX_FRAMES) {
-        log("[Entity] animation %s: %d frames cut to %d", prefix.c_str(), frames, MAX_FRAMES);
+        logWarning("[Entity] animation %s: %d frames cut to %d", prefix.c_str(), frames, MAX_FRAMES);
         frames = MAX_FRAMES;
     }
     for (int i = 0; i < frames; ++i) {
@@ -111,7 +111,7 @@ void Entity::BindAnimation(const std::string& prefix, int frames, float interval
 
 void Entity::SetAnimationPlay(bool play, bool once) {
     if (!animate) {
-        log("not bind animation yet!");
+        logWarning("not bind animation yet!");
         return;
     }
     if (!play || !sprite) return;

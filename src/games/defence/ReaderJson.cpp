@@ -166,7 +166,7 @@ Row ReaderJson::LoadJsonIntFromFile(const std::string& file, const std::string& 
         case Kind::OTHER: out.emplace_back(0); break;
         }
     }
-    if (mended) fennel2d::log("[ReaderJson] %s: row %s holds entries that are not integers", file.c_str(), key.c_str());
+    if (mended) fennel2d::logWarning("[ReaderJson] %s: row %s holds entries that are not integers", file.c_str(), key.c_str());
     return out;
 }
 
@@ -191,7 +191,7 @@ Row ReaderJson::LoadJsonStringFromFile(const std::string& file, const std::strin
         case Kind::OTHER: out.emplace_back(std::string()); break;
         }
     }
-    if (mended) fennel2d::log("[ReaderJson] %s: row %s holds entries that are not strings", file.c_str(), key.c_str());
+    if (mended) fennel2d::logWarning("[ReaderJson] %s: row %s holds entries that are not strings", file.c_str(), key.c_str());
     return out;
 }
 

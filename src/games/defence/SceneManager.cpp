@@ -23,7 +23,7 @@ void SceneManager::ToSceneGame() { replaceWith(TdefSceneGame::createScene()); }
 
 void SceneManager::ToSceneStart() {
     if (!startScene()) {
-        log("[SceneManager] no start scene to go back to");
+        logWarning("[SceneManager] no start scene to go back to");
         return;
     }
     replaceWith(startScene()());

@@ -200,7 +200,7 @@ void TdefSceneGame::CreateTower(int n) {
     TowerBase* base = vec_towerbase.at(static_cast<size_t>(index_towerbase));
     // A tower that could not be drawn or could not fire is not sold.
     if (values.size() < 4 || files.size() < 7 || ammoValues.size() < 7 || ammoFiles.size() < (ammoAnimated ? 7u : 4u)) {
-        log("[TdefSceneGame] tower %d has no complete rows; not built", n);
+        logWarning("[TdefSceneGame] tower %d has no complete rows; not built", n);
         return;
     }
     if (!base) return;

@@ -119,7 +119,7 @@ void TdefSceneGame::initNode() {
 void TdefSceneGame::cellsOfGroup(const std::string& group, bool required, RefList<Pos>& out) const {
     TMXObjectGroup* objects = map_tiled ? map_tiled->getObjectGroup(group) : nullptr;
     if (!objects) {
-        if (required) log("[TdefSceneGame] the map has no object group %s", group.c_str());
+        if (required) logWarning("[TdefSceneGame] the map has no object group %s", group.c_str());
         return;
     }
     int index = 0;
@@ -128,7 +128,7 @@ void TdefSceneGame::cellsOfGroup(const std::string& group, bool required, RefLis
         auto x = fields.find("x");
         auto y = fields.find("y");
         if (x == fields.end() || y == fields.end()) {
-            log("[TdefSceneGame] object %d of group %s has no position; left out", index, group.c_str());
+            logWarning("[TdefSceneGame] object %d of group %s has no position; left out", index, group.c_str());
         } else {
             out.pushBack(Pos::create(x->second.asFloat(), y->second.asFloat()));
         }
@@ -152,7 +152,7 @@ void TdefSceneGame::initMap(int level) {
     const std::string file = format("Maps/map%d.tmx", level);
     map_tiled = TMXTiledMap::create(file);
     if (!map_tiled) {
-        log("[TdefSceneGame] level %d has no usable map", level);
+        logWarning("[TdefSceneGame] level %d has no usable map", level);
         return;
     }
     addChild(map_tiled, 0);
@@ -210,7 +210,7 @@ bool TdefSceneGame::CreateMonsterByWaveInfo(int wave) {
     const Row row = info_level ? info_level->GetStringInfoVectorByID(wave) : Row();
     if (row.empty()) {
         // Past the level's rows: without an end the battle could never be won.
-        log("[TdefSceneGame] wave %d has no row; taken as the final wave", wave);
+        logWarning("[TdefSceneGame] wave %d has no row; taken as the final wave", wave);
         return true;
     }
     int a = entry::toInt(row, 0);
@@ -218,7 +218,7 @@ bool TdefSceneGame::CreateMonsterByWaveInfo(int wave) {
     int c = entry::toInt(row, 2);
     const bool final = entry::toBool(row, 3);
     if (!hasLeadingNine(a)) {
-        log("[TdefSceneGame] wave %d: kinds %d lack the leading 9; no monsters", wave, a);
+        logWarning("[TdefSceneGame] wave %d: kinds %d lack the leading 9; no monsters", wave, a);
         return final;
     }
     for (;;) {
@@ -237,17 +237,17 @@ void TdefSceneGame::CreateMonster(int type, int path) {
     const Row values = info_monster ? info_monster->GetIntInfoVectorByID(type) : Row();
     const Row files = info_monster_file ? info_monster_file->GetStringInfoVectorByID(type) : Row();
     if (values.size() < 2 || files.size() < 11) {
-        log("[TdefSceneGame] monster kind %d has no complete rows; not spawned", type);
+        logWarning("[TdefSceneGame] monster kind %d has no complete rows; not spawned", type);
         return;
     }
     const RefList<Pos>* waypoints = path == 0 ? &vec_path : &vec_path1;
     if (waypoints->size() < 2 && path != 0 && vec_path.size() >= 2) {
-        log("[TdefSceneGame] the map has no second path; monster kind %d takes the first", type);
+        logWarning("[TdefSceneGame] the map has no second path; monster kind %d takes the first", type);
         waypoints = &vec_path;
     }
     Monster* monster = Monster::createByPath(*waypoints);
     if (!monster) {
-        log("[TdefSceneGame] path %d has fewer than two waypoints; monster kind %d not spawned", path, type);
+        logWarning("[TdefSceneGame] path %d has fewer than two waypoints; monster kind %d not spawned", path, type);
         return;
     }
     const Size size(float(entry::toInt(files, 1)), float(entry::toInt(files, 2)));

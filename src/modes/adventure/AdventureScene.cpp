@@ -102,7 +102,7 @@ bool AdventureScene::init() {
     level->retain();
     m_play = factory(level);
     if (!m_play || !m_play->getLayer()) {
-        log("[AdventureScene] no play layer");
+        logWarning("[AdventureScene] no play layer");
         return false;
     }
     gameLayer = m_play->getLayer();

@@ -118,7 +118,7 @@ bool ArcadeScene::init() {
     level->retain();
     m_play = factory(level);
     if (!m_play || !m_play->getLayer()) {
-        log("[ArcadeScene] no play layer");
+        logWarning("[ArcadeScene] no play layer");
         return false;
     }
     gameLayer = m_play->getLayer();

@@ -98,7 +98,7 @@ bool PuzzleScene::init() {
     m_level->retain();
     m_play = factory(m_level);
     if (!m_play || !m_play->getLayer()) {
-        log("[PuzzleScene] no play layer");
+        logWarning("[PuzzleScene] no play layer");
         return false;
     }
     m_gameLayer = m_play->getLayer();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -35,7 +36,7 @@ TEST(DesktopProgram, HeadlessRunSavesTheLastFrame) {
     EXPECT_GT(colours.size(), 10u);
 
     // The host activity's stand-in answers the version it was given, and logs the call.
-    r = runVexo("--headless --frames 1 --platform-version 7 --data " + quote(dir.file("data")));
+    r = runVexo("--headless --frames 1 --verbose --platform-version 7 --data " + quote(dir.file("data")));
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("[Host] getPlatformVersion(0) -> 7"), std::string::npos) << r.output;
 
@@ -83,16 +84,73 @@ TEST(DesktopProgram, MissingAssetsStopAtOnceAndAnUnwritableDataFolderIsSaidOnce)
     }
 
     const std::string data = dir.file("plain-file") + "/data";
-    Result r = runVexo("--headless --frames 3 --data " + quote(data));
+    // Long enough for the decoded pictures to be written, and the settings at the end.
+    Result r = runVexo("--headless --frames 60 --data " + quote(data));
     EXPECT_EQ(r.status, 0) << r.output;
     const std::string said = "vexo: the data folder " + data;
     const size_t first = r.output.find(said);
     ASSERT_NE(first, std::string::npos) << r.output;
     EXPECT_EQ(r.output.find(said, first + 1), std::string::npos) << r.output;
+    // The saves that then fail say nothing more.
+    EXPECT_EQ(r.output.find(data, r.output.find('\n', first)), std::string::npos) << r.output;
     // A writable one is not mentioned.
     r = runVexo("--headless --frames 1 --data " + quote(dir.file("data")));
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(r.output.find("vexo: the data folder"), std::string::npos) << r.output;
+}
+
+// Lines of the output other than the ones that start with one of `allowed`.
+std::vector<std::string> linesOtherThan(const std::string& output, const std::vector<std::string>& allowed) {
+    std::vector<std::string> others;
+    size_t start = 0;
+    while (start < output.size()) {
+        size_t end = output.find('\n', start);
+        if (end == std::string::npos) end = output.size();
+        std::string line = output.substr(start, end - start);
+        bool ok = line.empty();
+        for (const auto& a : allowed) ok = ok || line.compare(0, a.size(), a) == 0;
+        if (!ok) others.push_back(line);
+        start = end + 1;
+    }
+    return others;
+}
+
+// The console speaks when something is wrong: informational lines only with
+// --verbose. Where no sound device opens, the audio library's own complaints
+// stay off it and one line says the game plays without sound.
+TEST(DesktopProgram, TheConsoleSaysOnlyWhatIsWrongUnlessVerbose) {
+    TempDir dir;
+    const std::string noSound = "[Audio] no audio device (";
+    struct Case {
+        const char* driver;   // the sound driver SDL is told to use
+        const char* start;
+        bool noSoundSaid;     // whether the no-sound line must be there
+    } cases[] = {
+        {"alsa", "menu", false},  // opens where there is a device, else says it cannot
+        {"alsa", "campaign", false},
+        {"no-such-driver", "menu", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.driver) + " " + c.start);
+        const std::string env = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=") + c.driver + " ";
+        const std::string args = std::string("--frames 20 --start ") + c.start + " --data " + quote(dir.file("data"));
+        Result quiet = runVexo(args, env);
+        ASSERT_EQ(quiet.status, 0) << quiet.output;
+        for (const std::string& line : linesOtherThan(quiet.output, {noSound})) ADD_FAILURE() << "said: " << line;
+        if (c.noSoundSaid) {
+            EXPECT_NE(quiet.output.find(noSound), std::string::npos) << quiet.output;
+        }
+        EXPECT_LE(std::count(quiet.output.begin(), quiet.output.end(), '\n'), 1) << quiet.output;
+
+        Result verbose = runVexo("--verbose " + args, env);
+        ASSERT_EQ(verbose.status, 0) << verbose.output;
+        for (const char* line : {"[Host] getPlatformVersion(0) -> 1", "[GameModule] Language: English",
+                                 "[GameModule] View width,height: 640, 1136"})
+            EXPECT_NE(verbose.output.find(line), std::string::npos) << line << "\n" << verbose.output;
+        if (c.noSoundSaid) {
+            EXPECT_NE(verbose.output.find(noSound), std::string::npos) << verbose.output;
+        }
+    }
 }
 
 TEST(DesktopProgram, WrongOptionsAreUsageErrorsWithStatusTwo) {

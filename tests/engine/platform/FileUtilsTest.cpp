@@ -1,14 +1,18 @@
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include "TempFolder.h"
 #include "base/Log.h"
+#include "media/Image.h"
 #include "platform/FileUtils.h"
+#include "platform/UserDefault.h"
 
 using fennel2d::FileUtils;
 using fennel2d::LogCapture;
+using fennel2d::UserDefault;
 using fennel2d_test::TempFolder;
 using fennel2d_test::WritableFolder;
 
@@ -239,6 +243,80 @@ TEST(FileUtils, FolderAndFileOperations) {
     EXPECT_FALSE(fu->removeFile(folder / "moved"));
     EXPECT_FALSE(fu->renameFile(folder / "moved", folder / "again"));
     EXPECT_EQ(logs.lines().size(), 2u);
+}
+
+// A data folder that cannot be written is said once: the saves that follow,
+// of any kind, are counted without a line, until writing there works again and
+// then fails, which is said once more.
+TEST(FileUtils, AFolderThatCannotBeWrittenIsSaidOnce) {
+    TempFolder root;
+    const std::string data = root / "data/";
+    // Running as root, permissions do not stop a write: a file stands where the folder should be.
+    auto breakFolder = [&] {
+        std::filesystem::remove_all(root / "data");
+        root.write("data", "not a folder");
+    };
+    auto mendFolder = [&] {
+        std::filesystem::remove(root / "data");
+        std::filesystem::create_directory(root / "data");
+    };
+    breakFolder();
+    UserDefault::destroyInstance();
+    FileUtils* fu = FileUtils::getInstance();
+    fu->setWritablePath(data);
+    UserDefault* ud = UserDefault::getInstance();
+    int value = 0;
+
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+    } cases[] = {
+        {"settings flush", [&] { ud->setIntegerForKey("k", ++value); ud->flush(); }},
+        {"decoded picture", [&] {
+             fennel2d::Image picture;
+             ASSERT_TRUE(picture.initWithRawData(std::vector<uint8_t>(4, 200), 1, 1));
+             picture.saveToFile(data + "sheet.png");
+         }},
+        {"plain file", [&] { fu->writeStringToFile("x", data + "x.txt"); }},
+        {"folder made on use", [&] { fu->getWritablePath(); }},
+    };
+
+    // Said at start by whoever probed the folder: every later failure is quiet, and counted.
+    std::string why;
+    {
+        LogCapture logs;
+        EXPECT_FALSE(fu->probeWritablePath(&why));
+        EXPECT_NE(why.find(root / "data"), std::string::npos) << why;
+        size_t counted = fu->getQuietWriteFailures(data);
+        for (const Case& c : cases) {
+            c.write();
+            c.write();
+            EXPECT_GT(fu->getQuietWriteFailures(data), counted) << c.what;
+            counted = fu->getQuietWriteFailures(data);
+        }
+        EXPECT_TRUE(logs.lines().empty()) << logs.lines()[0];
+    }
+
+    // Writing works again, then fails: the first failure is one line, the next none.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        mendFolder();
+        ASSERT_TRUE(fu->writeStringToFile("works", data + "probe.txt"));
+        EXPECT_EQ(fu->getQuietWriteFailures(data), 0u);
+        breakFolder();
+        LogCapture first;
+        c.write();
+        ASSERT_EQ(first.lines().size(), 1u);
+        EXPECT_NE(first.lines()[0].find(root / "data"), std::string::npos) << first.lines()[0];
+        LogCapture later;
+        c.write();
+        c.write();
+        EXPECT_TRUE(later.lines().empty()) << later.lines()[0];
+    }
+    mendFolder();
+    EXPECT_TRUE(fu->probeWritablePath());
+    UserDefault::destroyInstance();
+    FileUtils::destroyInstance();
 }
 
 } // namespace
