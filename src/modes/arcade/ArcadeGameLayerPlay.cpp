@@ -21,6 +21,7 @@ void ArcadeGameLayerPlay::setLifeLost(bool lost) { gameLayer->m_isLifeLost = los
 bool ArcadeGameLayerPlay::getIsRollIn() const { return gameLayer->getIsRollIn(); }
 bool ArcadeGameLayerPlay::getIsExitClosed() const { return gameLayer->getIsExitClosed(); }
 bool ArcadeGameLayerPlay::isFastMode() const { return gameLayer->m_isFastMode; }
+bool ArcadeGameLayerPlay::isPlayable() const { return gameLayer->isPlayable(); }
 int ArcadeGameLayerPlay::getSpeedOne() const { return gameLayer->getSpeedOne(); }
 int ArcadeGameLayerPlay::getSpeedTwo() const { return gameLayer->getSpeedTwo(); }
 void ArcadeGameLayerPlay::stopSagaRollDriver(const std::string& p) { gameLayer->stopSagaRollDriver(p); }

@@ -20,6 +20,7 @@ public:
     bool getIsRollIn() const override;
     bool getIsExitClosed() const override;
     bool isFastMode() const override;
+    bool isPlayable() const override;
     int getSpeedOne() const override;
     int getSpeedTwo() const override;
     void stopSagaRollDriver(const std::string& pathName) override;

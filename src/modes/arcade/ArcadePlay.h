@@ -24,6 +24,8 @@ public:
     virtual bool getIsRollIn() const = 0;
     virtual bool getIsExitClosed() const = 0;
     virtual bool isFastMode() const = 0;
+    // False when the level could not be built into something to play.
+    virtual bool isPlayable() const { return true; }
 
     // Milliseconds per roll step of each track.
     virtual int getSpeedOne() const = 0;

@@ -404,6 +404,12 @@ void ArcadeScene::spriteMoveFinished(Node* node) {
 
 void ArcadeScene::saveRun() {
     if (m_play->isGameLost()) return;
+    // A level that cannot be played is no run to come back to: the menu
+    // would only open it again.
+    if (!m_play->isPlayable()) {
+        ArcadeSessionManager::sharedArcadeSessionManager()->clear();
+        return;
+    }
     ArcadeSessionManager::sharedArcadeSessionManager()->expendTime = int(wallTime() - playStartTime);
     m_play->save();
 }

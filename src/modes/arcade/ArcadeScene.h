@@ -110,7 +110,8 @@ protected:
     void initLevelUpLayer();
     void initLevelFailedLayer();
     fennel2d::Label* createWordLabel(const std::string& text);
-    // Saves the level in progress for a later resume, unless the run is lost.
+    // Saves the level in progress for a later resume, unless the run is lost;
+    // a level that cannot be played leaves no saved run.
     void saveRun();
     void countTotalScore();
     void showHighScoreCallback(fennel2d::Node* node);
