@@ -118,6 +118,42 @@ TEST_F(MarbleScenes, AnUnplayableLevelOpensThePauseDialogAndHomeLeaves) {
     }
 }
 
+// Leaving an arcade level that cannot be played keeps no run to continue:
+// the saved text is empty afterwards, also when a run was saved before.
+TEST_F(MarbleScenes, AnUnplayableArcadeLevelIsNotKeptAsTheRunToContinue) {
+    struct Case {
+        const char* name;
+        int level;
+        const char* button;
+        bool savedBefore;
+    } cases[] = {
+        {"track file gone, home", 907, "Home", false},
+        {"track file gone, rank", 907, "Rank", false},
+        {"level file gone, home", 950, "Home", false},
+        {"track file gone, home, a run saved before", 907, "Home", true},
+        {"level file gone, rank, a run saved before", 950, "Rank", true},
+    };
+    m_missingExpected = true;
+    ASSERT_TRUE(toMenuWithFixtureLevels());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameConfig::setArcadeSession(c.savedBefore ? "{\"level_id\":3}\n" : "");
+        Layer* pause = open(ARCADE, c.level);
+        ASSERT_NE(pause, nullptr);
+        frames(60);
+        backKey();
+        frames(20);
+        ASSERT_TRUE(pause->isVisible());
+        Node* button = item(pause, c.button);
+        ASSERT_NE(button, nullptr);
+        tap(button);
+        EXPECT_EQ(GameConfig::getArcadeSession(), "");
+        EXPECT_EQ(GameConfig::getArcadeCurrentLevel(), c.level);
+        frames(120);
+    }
+    GameConfig::setArcadeSession("");
+}
+
 // A skill started just before the pause waits, with the chain, for the resume;
 // then the rest of its six seconds runs.
 TEST_F(MarbleScenes, PauseHoldsTheSkillsAndTheirTimers) {

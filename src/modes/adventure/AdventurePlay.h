@@ -6,6 +6,7 @@ class AdventureSceneBridge;
 
 class AdventurePlay : public MarblePlay {
 public:
+    using Bridge = AdventureSceneBridge;
     // Hands the play layer to the bridge (the scene sets itself there).
     virtual void attachToBridge(AdventureSceneBridge* bridge) = 0;
 };

@@ -7,6 +7,7 @@
 #include "actions/ActionInstant.h"
 #include "actions/ActionInterval.h"
 #include "app/ImageItems.h"
+#include "app/LayerScene.h"
 #include "app/LoadingScene.h"
 #include "app/TargetScenes.h"
 #include "base/Clock.h"
@@ -53,36 +54,23 @@ namespace {
 // Past this level a run keeps playing the last one.
 const int LAST_STEP_LEVEL = 99;
 
-ArcadeScene::PlayFactory& playFactory() {
-    static ArcadeScene::PlayFactory factory;
-    return factory;
-}
+const ModeScene::ModeRecord RECORD = {
+    "ArcadeScene", "[ArcadeScene]", MODE_ARCADE, /*adAtEveryStart*/ true, /*restartsMusic*/ true,
+    /*pauseInset*/ 0, /*pauseSoundsTwice*/ true, /*resumeRestartsClock*/ false, /*logsAroundHooks*/ true};
 
 const char* text(const char* key) { return TextFactory::sharedInstance()->get(key); }
 
 } // namespace
 
-void ArcadeScene::setPlayFactory(PlayFactory factory) { playFactory() = std::move(factory); }
+void ArcadeScene::setPlayFactory(PlayFactory factory) { PlayMaker<ArcadePlay>::set(std::move(factory)); }
 
-Scene* ArcadeScene::scene() {
-    Scene* scene = Scene::create();
-    if (!scene) return nullptr;
-    ArcadeScene* layer = new ArcadeScene();
-    if (layer->init()) {
-        layer->autorelease();
-        scene->addChild(layer);
-    } else {
-        delete layer;
-    }
-    return scene;
-}
+Scene* ArcadeScene::scene() { return makeLayerScene<ArcadeScene>(); }
+
+ArcadeScene::ArcadeScene() : ModeScene(RECORD) {}
 
 ArcadeScene::~ArcadeScene() {
-    log("ArcadeScene deconstructor begin");
-    if (m_play) m_play->detachFromBridge(this);
-    if (level) level->release();
-    level = nullptr;
-    log("ArcadeScene deconstructor end");
+    // The bridge forgets this scene before the flow lets the level go.
+    if (m_play) getPlay()->detachFromBridge(this);
 }
 
 Vec2 ArcadeScene::lifeSlot(int n) {
@@ -93,43 +81,24 @@ Vec2 ArcadeScene::lifeSlot(int n) {
     return Vec2(float(x), float(Layout::SECOND_STAR_BLACK_Y));
 }
 
-bool ArcadeScene::init() {
-    log("ArcadeScene init...");
-    if (!Layer::init()) return false;
+int ArcadeScene::levelToPlay() const { return GameConfig::getArcadeCurrentLevel(); }
 
-    // Every level, restart and resume counts a play.
-    GamePlatform::sharedInstance()->addPlayTimes(MODE_ARCADE);
-    GamePlatform::sharedInstance()->showSpotAD();
-    AssetsHelper::loadGameScene();
-    AudioManager::stopMusic();
-    AudioManager::playGameMusic();
-    AudioManager::setMusicType(AudioManager::MUSIC_TYPE_GAME);
-    GameConfig::setGameMode(MODE_ARCADE);
-    const int levelNumber = GameConfig::getArcadeCurrentLevel();
-
-    m_sceneState = STATE_PLAYING;
+void ArcadeScene::resetResults() {
     m_isDoubleSpeed = false;
-    playSeconds = 0;
     gameOverScore = 0;
     m_isNewRecord = m_isFirstPlace = m_isSecondPlace = m_isThirdPlace = false;
+}
 
-    const PlayFactory& factory = playFactory() ? playFactory() : PlayFactory(&ArcadeGameLayerPlay::make);
-    level = LevelFactory::createLevel(MODE_ARCADE, levelNumber);
-    level->retain();
-    m_play = factory(level);
-    if (!m_play || !m_play->getLayer()) {
-        logWarning("[ArcadeScene] no play layer");
-        return false;
-    }
-    gameLayer = m_play->getLayer();
+std::unique_ptr<ModePlay> ArcadeScene::makePlay(Level* lv) {
+    return PlayMaker<ArcadePlay>::make(lv, &ArcadeGameLayerPlay::make);
+}
 
-    // A resumed level counts the seconds played before it was left.
-    playStartTime = wallTime();
-    if (!GameConfig::getArcadeSession().empty())
-        playStartTime -= ArcadeSessionManager::sharedArcadeSessionManager()->expendTime;
+int ArcadeScene::resumedSeconds() const {
+    // Just loaded by the play layer from the saved run.
+    return GameConfig::getArcadeSession().empty() ? 0 : ArcadeSessionManager::sharedArcadeSessionManager()->expendTime;
+}
 
-    GameConfig::setPlayLevelTimes(GameConfig::getPlayLevelTimes() + 1);
-
+void ArcadeScene::addDialogs() {
     maskLayer = SceneDialogs::addMask(this, 100);
     pauseLayer = SceneDialogs::addDialogLayer(this, SceneDialogs::DialogEntry::Slides);
     levelUpLayer = SceneDialogs::addDialogLayer(this, SceneDialogs::DialogEntry::Appears);
@@ -138,35 +107,22 @@ bool ArcadeScene::init() {
     initPauseLayer();
     initLevelFailedLayer();
     initLevelUpLayer();
+}
 
-    addChild(gameLayer, 1);
-    schedule(schedule_selector(ArcadeScene::step), 0.2f);
-
-    MenuItemSprite* pauseItem = SceneDialogs::pauseButton([this](Ref* sender) { menuPauseCallback(sender); }, 0);
-    if (!pauseItem) return false;
+std::vector<MenuItem*> ArcadeScene::overPlayButtons(MenuItemSprite* pauseItem) {
     m_doubleItem = button("Double", m_isDoubleSpeed ? "x2_normal.png" : "x2_disable.png", "x2_selected.png",
                           [this](Ref* s) { menuDoubleCallback(s); });
     m_doubleItem->setPosition(m_doubleItem->getContentSize().width / 2, float(Layout::DOUBLE_Y));
     m_doubleItem->setVisible(true);
-    SceneDialogs::addPauseMenu(this, {pauseItem, m_doubleItem});
+    return {pauseItem, m_doubleItem};
+}
 
-    EventListenerKeyboard* keys = EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](KeyCode code, Event*) { onKeyReleased(int(code)); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
-
-    m_play->attachToBridge(this);
+void ArcadeScene::attachToBridge(int levelNumber) {
+    getPlay()->attachToBridge(this);
     char name[100];
     std::snprintf(name, sizeof name, "Level %d", levelNumber);
-    m_play->updateLevelName(name);
+    getPlay()->updateLevelName(name);
     log("finish init");
-
-    EventListenerTouchOneByOne* touches = EventListenerTouchOneByOne::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    touches->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    touches->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
-    return true;
 }
 
 void ArcadeScene::initPauseLayer() {
@@ -279,114 +235,58 @@ void ArcadeScene::initLevelFailedLayer() {
     failedLayer->addChild(menu, 1);
 }
 
-void ArcadeScene::onEnter() {
-    log("ArcadeScene onEnter");
-    Layer::onEnter();
-    log("ArcadeScene onEnter 2");
+void ArcadeScene::clearSeen() { ArcadeSessionManager::sharedArcadeSessionManager()->clear(); }
+
+void ArcadeScene::lossSeen() {
+    GameConfig::setArcadeCurrentBar(0);
+    GameConfig::setArcadeCurrentLevelScore(0);
+    GameConfig::setFirstAddHP(false);
+    GameConfig::setSecondAddHP(false);
+    GameConfig::setThirdAddHP(false);
+    GameConfig::setFourthAddHP(false);
+    ArcadeSessionManager::sharedArcadeSessionManager()->clear();
+    playSeconds = int(wallTime() - playStartTime);
+    log("gamePlayTime:%d", playSeconds);
+    // The lives of the next run.
+    GameConfig::setPlayLive(2);
 }
 
-void ArcadeScene::onEnterTransitionDidFinish() {
-    log("ArcadeScene: transition did finish");
-    Layer::onEnterTransitionDidFinish();
-    log("ArcadeScene: transition did finish 2");
+void ArcadeScene::pollPlay() {
+    ArcadePlay* play = getPlay();
+    if (!play->isLifeLost()) return;
+    play->setLifeLost(false);
+    if (m_isRestarting) return;
+    m_isRestarting = true;
+    GameConfig::setArcadeCurrentBar(0);
+    GameConfig::setArcadeCurrentLevelScore(0);
+    // The run score so far carries over to the restart.
+    GameConfig::setArcadeCurrentScore(play->getAllScore());
+    ArcadeSessionManager::sharedArcadeSessionManager()->clear();
+    liveSubAction(GameConfig::getPlayLive());
 }
 
-void ArcadeScene::onExit() {
-    log("ArcadeScene onExit");
-    // Whichever way the player leaves, the level's counters are kept.
-    if (m_play) m_play->saveStatisticsData();
-    Layer::onExit();
-}
-
-void ArcadeScene::step(float) {
-    if (m_sceneState == STATE_CLEARED || m_sceneState == STATE_FAILED) return;
-    ArcadeSessionManager* session = ArcadeSessionManager::sharedArcadeSessionManager();
-    if (m_play->isLevelCleared()) {
-        m_sceneState = STATE_CLEARED;
-        session->clear();
-        m_play->showRestScore();
-    } else if (m_play->isGameLost()) {
-        GameConfig::setArcadeCurrentBar(0);
-        GameConfig::setArcadeCurrentLevelScore(0);
-        GameConfig::setFirstAddHP(false);
-        GameConfig::setSecondAddHP(false);
-        GameConfig::setThirdAddHP(false);
-        GameConfig::setFourthAddHP(false);
-        session->clear();
-        AudioManager::stopSounds();
-        m_sceneState = STATE_FAILED;
-        playSeconds = int(wallTime() - playStartTime);
-        log("gamePlayTime:%d", playSeconds);
-        // The lives of the next run.
-        GameConfig::setPlayLive(2);
-        failedLayer->runAction(Sequence::create(RotateBy::create(1.0f, 0),
-                                                CallFuncN::create([this](Node* n) { levelFailedCallback(n); }),
-                                                nullptr));
-        AudioManager::playLose();
-    } else if (m_play->isLifeLost()) {
-        m_play->setLifeLost(false);
-        if (m_isRestarting) return;
-        m_isRestarting = true;
-        GameConfig::setArcadeCurrentBar(0);
-        GameConfig::setArcadeCurrentLevelScore(0);
-        // The run score so far carries over to the restart.
-        GameConfig::setArcadeCurrentScore(m_play->getAllScore());
-        session->clear();
-        liveSubAction(GameConfig::getPlayLive());
-    }
-}
-
-void ArcadeScene::menuPauseCallback(Ref*) {
-    AudioManager::playButton();
-    if (m_sceneState != STATE_PLAYING || m_play->getIsRollIn() || m_play->getIsExitClosed()) return;
-    AudioManager::playButton();
-    for (const char* path : {"path1", "path2"}) {
-        m_play->stopSagaRollDriver(path);
-        m_play->stopAllBallActions(path);
-    }
-    m_play->holdPlayTimers();
-    maskLayer->setVisible(true);
-    pauseLayer->stopAllActions();
-    pauseLayer->setVisible(true);
-    pauseLayer->runAction(MoveTo::create(0.2f, Vec2(0, 0)));
-    m_sceneState = STATE_PAUSED;
-}
-
-void ArcadeScene::menuPlayCallback(Ref*) {
-    // Only a pause is resumed: the result states are final. The paused
-    // seconds count as played.
-    if (m_sceneState != STATE_PAUSED) return;
-    AudioManager::playButton();
-    m_sceneState = STATE_PLAYING;
-    m_play->releasePlayTimers();
-    m_play->startSagaRollDriver("path1");
-    m_play->startSagaRollDriver("path2");
-    maskLayer->setVisible(false);
-    pauseLayer->stopAllActions();
-    pauseLayer->runAction(
-        Sequence::create(MoveTo::create(0.2f, Vec2(0, float(-Layout::HALF_HEIGHT))), Hide::create(), nullptr));
-}
+bool ArcadeScene::isPauseRefused() const { return getPlay()->getIsExitClosed(); }
 
 void ArcadeScene::menuDoubleCallback(Ref* sender) {
-    if (m_sceneState != STATE_PLAYING || m_play->getIsRollIn() || m_play->getIsExitClosed() || m_play->isFastMode())
-        return;
+    ArcadePlay* play = getPlay();
+    if (m_sceneState != STATE_PLAYING || play->getIsRollIn() || play->getIsExitClosed() || play->isFastMode()) return;
     AudioManager::playButton();
     MenuItemSprite* item = dynamic_cast<MenuItemSprite*>(sender);
     if (!item) item = m_doubleItem;
     const bool toDouble = !m_isDoubleSpeed;
     setItemImages(item, toDouble ? "x2_normal.png" : "x2_disable.png", "x2_selected.png");
-    m_play->stopSagaRollDriver("path1");
-    m_play->stopSagaRollDriver("path2");
+    getPlay()->stopSagaRollDriver("path1");
+    getPlay()->stopSagaRollDriver("path2");
     Sprite* word = frameSprite(toDouble ? "standard_speedx2.png" : "standard_speed.png");
     word->setName("SpeedWord");
     word->setPosition(float(Layout::HALF_WIDTH), float(Layout::HALF_HEIGHT - 70));
     addChild(word, 12);
     showWord(word);
     // Milliseconds per step, halved in whole numbers at double speed.
-    const int one = toDouble ? m_play->getSpeedOne() / 2 : m_play->getSpeedOne();
-    const int two = toDouble ? m_play->getSpeedTwo() / 2 : m_play->getSpeedTwo();
-    m_play->runRollDriver("path1", one / 1000.0f);
-    m_play->runRollDriver("path2", two / 1000.0f);
+    const int one = toDouble ? getPlay()->getSpeedOne() / 2 : getPlay()->getSpeedOne();
+    const int two = toDouble ? getPlay()->getSpeedTwo() / 2 : getPlay()->getSpeedTwo();
+    getPlay()->runRollDriver("path1", one / 1000.0f);
+    getPlay()->runRollDriver("path2", two / 1000.0f);
     m_isDoubleSpeed = toDouble;
 }
 
@@ -403,32 +303,21 @@ void ArcadeScene::spriteMoveFinished(Node* node) {
 }
 
 void ArcadeScene::saveRun() {
-    if (m_play->isGameLost()) return;
+    if (getPlay()->isGameLost()) return;
+    // A level that cannot be played is no run to come back to: the menu
+    // would only open it again.
+    if (!getPlay()->isPlayable()) {
+        ArcadeSessionManager::sharedArcadeSessionManager()->clear();
+        return;
+    }
     ArcadeSessionManager::sharedArcadeSessionManager()->expendTime = int(wallTime() - playStartTime);
-    m_play->save();
-}
-
-void ArcadeScene::menuHomeCallback(Ref*) {
-    if (m_sceneState == STATE_PLAYING) return;
-    saveRun();
-    AudioManager::playButton();
-    openLoadingScene(TARGET_MENU);
+    getPlay()->save();
 }
 
 void ArcadeScene::menuRankCallback(Ref*) {
     AudioManager::playButton();
     saveRun();
     openLoadingScene(TARGET_ARCADE_RECORDS);
-}
-
-void ArcadeScene::menuSoundCallback(Ref* sender) {
-    if (m_sceneState == STATE_PLAYING) return;
-    SceneDialogs::toggleSound(dynamic_cast<MenuItemSprite*>(sender));
-}
-
-void ArcadeScene::menuMusicCallback(Ref* sender) {
-    if (m_sceneState == STATE_PLAYING) return;
-    SceneDialogs::toggleMusic(dynamic_cast<MenuItemSprite*>(sender));
 }
 
 void ArcadeScene::menuReplayCallback(Ref*) {
@@ -440,34 +329,13 @@ void ArcadeScene::menuReplayCallback(Ref*) {
     Director::getInstance()->replaceScene(TransitionFade::create(0.5f, ArcadeScene::scene()));
 }
 
-bool ArcadeScene::onTouchBegan(Touch*, Event*) { return true; }
-
-void ArcadeScene::onTouchMoved(Touch* touch, Event*) {
-    if (m_sceneState != STATE_PLAYING) return;
-    const Vec2 at = touch->getLocation();
-    m_play->rotateShooter(at.x, at.y);
-}
-
 void ArcadeScene::onTouchEnded(Touch* touch, Event*) {
     const Vec2 at = touch->getLocation();
     const int ix = int(at.x);
     const int iy = int(at.y);
     // A lift on the shooter swaps the balls, any other lift shoots.
-    if (m_sceneState == STATE_PLAYING && !m_play->isClickShooterBottom(ix, iy)) m_play->shoot(at.x, at.y);
-    if (m_sceneState == STATE_PLAYING && m_play->isClickShooterBottom(ix, iy)) m_play->swapBall();
-}
-
-void ArcadeScene::onKeyReleased(int keyCode) {
-    if (keyCode != int(KeyCode::KEY_BACK) && keyCode != int(KeyCode::KEY_MENU)) return;
-    if (m_sceneState == STATE_PAUSED) menuPlayCallback(nullptr);
-    else menuPauseCallback(nullptr);
-}
-
-void ArcadeScene::levelCleared() {
-    if (m_isLevelUpShown || m_sceneState == STATE_FAILED) return;
-    m_isLevelUpShown = true;
-    maskLayer->setVisible(true);
-    levelUp();
+    if (m_sceneState == STATE_PLAYING && !getPlay()->isClickShooterBottom(ix, iy)) getPlay()->shoot(at.x, at.y);
+    if (m_sceneState == STATE_PLAYING && getPlay()->isClickShooterBottom(ix, iy)) getPlay()->swapBall();
 }
 
 void ArcadeScene::levelUp() {
@@ -490,7 +358,7 @@ void ArcadeScene::showLbScore() {
 
     const int bonus = level->getNormalTime() > playSeconds ? level->getNormalTime() - playSeconds : 0;
     timeBonusLabel->setString(std::to_string(ArcadeStatistics::countTotalScore(bonus, 0)));
-    const int total = ArcadeStatistics::countTotalScore(bonus, int(m_play->getAllScore()));
+    const int total = ArcadeStatistics::countTotalScore(bonus, int(getPlay()->getAllScore()));
     log("finalScore:%d", total);
 
     // Each extra life is offered once per run, even when no slot is free.
@@ -516,7 +384,7 @@ void ArcadeScene::showLbScore() {
 
     GameConfig::setArcadeCurrentScore(unsigned(total));
     levelUpScoreLabel->runAction(PLabelGrowTo::actionWithDuration(0.5f, total));
-    m_play->updateFrameScore(total);
+    getPlay()->updateFrameScore(total);
 }
 
 void ArcadeScene::goToNextLevel(Node*) {
@@ -593,16 +461,9 @@ void ArcadeScene::liveparticleCallback(Node* node) {
     Director::getInstance()->replaceScene(TransitionFade::create(0.5f, ArcadeScene::scene()));
 }
 
-void ArcadeScene::levelFailedCallback(Node*) {
-    maskLayer->setVisible(true);
-    failedLayer->setVisible(true);
-    failedLayer->runAction(
-        Sequence::create(popIn(), CallFuncN::create([this](Node* n) { levelFailedFinalCallback(n); }), nullptr));
-}
-
 void ArcadeScene::levelFailedFinalCallback(Node*) {
     const int id = level->getId();
-    gameOverScore = int(m_play->getAllScore());
+    gameOverScore = int(getPlay()->getAllScore());
     runScoreLabel->runAction(PLabelGrowTo::actionWithDuration(0.5f, gameOverScore));
 
     // The list before this run, best first; a place the list lacks is empty.

@@ -1,45 +1,15 @@
 #pragma once
 // The puzzle play layer behind the Puzzle scene's view of it.
-#include <memory>
-
+#include "modes/MarbleLayerPlay.h"
 #include "modes/puzzle/PuzzlePlay.h"
+#include "play/PuzzleGameLayer.h"
+#include "play/PuzzleSceneBridge.h"
 
-class Level;
-class PuzzleGameLayer;
-
-class PuzzleGameLayerPlay : public PuzzlePlay {
+class PuzzleGameLayerPlay : public LevelLayerPlay<PuzzleGameLayerPlay, PuzzlePlay, PuzzleGameLayer> {
 public:
-    // Null when the layer cannot be made.
-    static std::unique_ptr<PuzzlePlay> make(Level* level);
-
-    fennel2d::Node* getLayer() override;
-    bool isLevelCleared() const override;
-    bool isGameLost() const override;
-    bool getIsRollIn() const override;
-    void stopSagaRollDriver(const std::string& pathName) override;
-    void startSagaRollDriver(const std::string& pathName) override;
-    void stopAllBallActions(const std::string& pathName) override;
-    void holdPlayTimers() override;
-    void releasePlayTimers() override;
-    void removeGamePlayTiming() override;
-    void registerGamePlayTiming() override;
-    void removeSomeScheDuleSelector() override;
-    void rotateShooter(float x, float y) override;
-    bool isClickShooterBottom(int x, int y) override;
-    void swapBall() override;
-    void clickOtherShooter(int x, int y) override;
-    void shoot(float x, float y) override;
-    void showRestScore() override;
-    void saveStatisticsData() override;
-    int getScore() const override;
-    int getStars() const override;
-    std::map<int, bool> getCollectStarMap() const override;
-    void attachToBridge(PuzzleSceneBridge* bridge) override;
-
-    PuzzleGameLayer* getGameLayer() const { return gameLayer; }
+    void removeSomeScheDuleSelector() override { gameLayer->removeSomeScheDuleSelector(); }
 
 private:
-    explicit PuzzleGameLayerPlay(PuzzleGameLayer* layer) : gameLayer(layer) {}
-    // A child of the scene, which outlives this view of it.
-    PuzzleGameLayer* gameLayer;
+    friend class MarbleLayerPlay<PuzzleGameLayerPlay, PuzzlePlay, PuzzleGameLayer>;
+    using LevelLayerPlay::LevelLayerPlay;
 };

@@ -6,6 +6,7 @@ class PuzzleSceneBridge;
 
 class PuzzlePlay : public MarblePlay {
 public:
+    using Bridge = PuzzleSceneBridge;
     // Hands the play layer to the bridge (the scene sets itself there).
     virtual void attachToBridge(PuzzleSceneBridge* bridge) = 0;
 };
