@@ -27,6 +27,7 @@ const char* const PICTURES[3][2] = {
 const int DEFAULT_LEVEL[3] = {0, 0, 1};
 // The bubble's body sits above its tail: the words go in the body.
 const Vec2 TIP_TEXT_LIFT(0, 6);
+// Between a button and a tip standing beside it.
 const float TIP_GAP = 4;
 const Vec2 BUTTON_PLACE[3] = {Vec2(0, 110), Vec2(-110, 0), Vec2(110, 0)};
 
