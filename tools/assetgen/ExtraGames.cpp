@@ -1,6 +1,7 @@
 #include "ExtraGames.h"
 
 #include "Common.h"
+#include "Fonts.h"
 
 #include <cmath>
 #include <cstdint>
@@ -431,8 +432,7 @@ bool writeExtraGames(const std::string& out) {
     runnerPictures(job);
     job.ok = writeWav(out + "/floor.wav") && job.ok;
     // The title font of the falling-blocks game, under both names its screens use.
-    job.ok = copyFile(VEXO_TTF_FONT, out + "/fonts/Marker Felt.ttf") && job.ok;
-    job.ok = copyFile(VEXO_TTF_FONT, out + "/Marker Felt.ttf") && job.ok;
+    job.ok = writeMarkerFont(out) && job.ok;
     return job.ok;
 }
 

@@ -122,6 +122,12 @@ const std::vector<std::string>& fontNames() {
     return names;
 }
 
+bool writeMarkerFont(const std::string& out) {
+    makeDirs(out + "/fonts");
+    const bool ok = copyFile(VEXO_MARKER_FONT, out + "/fonts/Marker Felt.ttf");
+    return copyFile(VEXO_MARKER_FONT, out + "/Marker Felt.ttf") && ok;
+}
+
 bool writeTextTable(const std::string& out) {
     const std::pair<const char*, const char*> entries[] = {
         {"arcade_best_level", "Best arcade level"},

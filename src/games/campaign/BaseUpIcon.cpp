@@ -25,6 +25,10 @@ const char* const PICTURES[3][2] = {
     {"png/unUpSpeed.png", "png/speedUp.png"},
 };
 const int DEFAULT_LEVEL[3] = {0, 0, 1};
+// The bubble's body sits above its tail: the words go in the body.
+const Vec2 TIP_TEXT_LIFT(0, 6);
+// Between a button and a tip standing beside it.
+const float TIP_GAP = 4;
 const Vec2 BUTTON_PLACE[3] = {Vec2(0, 110), Vec2(-110, 0), Vec2(110, 0)};
 
 const UpIconKind ARROW = {
@@ -63,7 +67,7 @@ bool BaseUpIcon::init() {
     speed = 0;
     maxLevel = 1;
     desLabel = Label::createWithTTF("OK", FONT, 20);
-    tipLabel = Label::createWithTTF("", FONT, 20);
+    tipLabel = Label::createWithTTF("", FONT, 20, Size::ZERO, TextHAlignment::CENTER);
     tipPicture = Sprite::create("png/pao_brown.png");
     Sprite* ring = Sprite::create("png/circle.png");
     if (!desLabel || !tipLabel || !tipPicture || !ring) return false;
@@ -176,16 +180,55 @@ void BaseUpIcon::setLevel(Tower tower) {
 
 std::string BaseUpIcon::getDescription() const { return desLabel->getString(); }
 
+void BaseUpIcon::setTipRoom(const Rect& room, const std::vector<Rect>& keepOut) {
+    tipRoom = room;
+    tipKeepOut = keepOut;
+}
+
+Vec2 BaseUpIcon::tipPlace(int tech, bool& onTheLeft) const {
+    const MenuItemImage* button = buttons[tech];
+    const Vec2 at = button->getPosition();
+    const Size size = button->getContentSize();
+    const Rect own = button->getBoundingBox();
+    const Size bubble = tipPicture->getBoundingBox().size;
+    // Up and to the right of the button first; where that covers the header
+    // or the panel or leaves the screen, beside it, then the left-hand side.
+    const float beside = own.size.width / 2 + TIP_GAP + bubble.width / 2;
+    const struct {
+        Vec2 offset;
+        bool left;
+    } places[] = {
+        {Vec2(size.width, size.height), false}, {Vec2(beside, 0), false},
+        {Vec2(-size.width, size.height), true}, {Vec2(-beside, 0), true},
+        {Vec2(size.width, -size.height), false}, {Vec2(-size.width, -size.height), true},
+    };
+    for (const auto& p : places) {
+        const Vec2 centre = at + p.offset;
+        const Rect box(getPosition().x + centre.x - bubble.width / 2, getPosition().y + centre.y - bubble.height / 2,
+                       bubble.width, bubble.height);
+        bool clear = tipRoom.size.width <= 0 ||
+                     (box.getMinX() >= tipRoom.getMinX() && box.getMaxX() <= tipRoom.getMaxX() &&
+                      box.getMinY() >= tipRoom.getMinY() && box.getMaxY() <= tipRoom.getMaxY());
+        for (const Rect& r : tipKeepOut) clear = clear && !box.intersectsRect(r);
+        if (!clear) continue;
+        onTheLeft = p.left;
+        return centre;
+    }
+    onTheLeft = false;
+    return at + places[0].offset;
+}
+
 void BaseUpIcon::mouseTip(EventMouse* event) {
     // The engine's pointer is already y-up in world units: into the icon's space it goes.
     const Vec2 at = convertToNodeSpace(event->getLocation());
     for (int tech = 0; tech < 3; ++tech) {
         if (!buttons[tech]->getBoundingBox().containsPoint(at)) continue;
-        const Vec2 place = buttons[tech]->getPosition() +
-                           Vec2(buttons[tech]->getContentSize().width, buttons[tech]->getContentSize().height);
+        bool onTheLeft = false;
+        const Vec2 place = tipPlace(tech, onTheLeft);
         tipLabel->setString(kind.tips[tech]);
-        tipLabel->setPosition(place);
+        tipLabel->setPosition(place + TIP_TEXT_LIFT);
         tipPicture->setPosition(place);
+        tipPicture->setFlippedX(onTheLeft);
         tipLabel->setVisible(true);
         tipPicture->setVisible(true);
         return;

@@ -3,6 +3,7 @@
 // (force, speed, max level), the kind's three levels while the screen is
 // open, their descriptions and the tips shown under the mouse pointer.
 #include <string>
+#include <vector>
 
 #include "games/campaign/Player.h"
 #include "sprites/Sprite.h"
@@ -43,6 +44,9 @@ public:
     void getLevel(Tower kind);
     void setLevel(Tower kind);
     void mouseTip(fennel2d::EventMouse* event);
+    // Where a tip may show, in the icon's parent's space: inside `room`,
+    // clear of every rectangle of `keepOut`.
+    void setTipRoom(const fennel2d::Rect& room, const std::vector<fennel2d::Rect>& keepOut);
 
     int getForce() const { return force; }
     int getSpeed() const { return speed; }
@@ -60,6 +64,9 @@ public:
 protected:
     explicit BaseUpIcon(const UpIconKind& kind) : kind(kind) {}
     void showButton(int tech, bool upgraded);
+    // The tip picture's place for a button, in the icon's space, and whether
+    // it stands to the button's left (turned round, its tail towards it).
+    fennel2d::Vec2 tipPlace(int tech, bool& onTheLeft) const;
 
     const UpIconKind& kind;
     int force = 0;
@@ -69,6 +76,8 @@ protected:
     fennel2d::Label* tipLabel = nullptr;
     fennel2d::Sprite* tipPicture = nullptr;
     fennel2d::MenuItemImage* buttons[3] = {nullptr, nullptr, nullptr};
+    fennel2d::Rect tipRoom;
+    std::vector<fennel2d::Rect> tipKeepOut;
 };
 
 class ArrowUpIcon : public BaseUpIcon {

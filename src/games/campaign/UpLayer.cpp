@@ -1,6 +1,9 @@
 #include "games/campaign/UpLayer.h"
 
+#include <algorithm>
+
 #include "base/Director.h"
+#include "draw/CachedGroup.h"
 #include "games/campaign/BaseUpIcon.h"
 #include "games/campaign/CampaignArea.h"
 #include "games/campaign/CampaignScene.h"
@@ -21,6 +24,14 @@ namespace campaign {
 namespace {
 const char* const FONT = "fonts/Marker Felt.ttf";
 const Color3B BLACK(0, 0, 0);
+// Dark red: readable on the parchment, and it reads as a refusal.
+const Color3B REFUSAL_RED(150, 20, 10);
+// Words keep this far inside their picture, clear of its wooden rim: on the
+// parchment panel, on the header sign.
+const float PAPER_MARGIN = 16;
+const float SIGN_MARGIN = 20;
+// Between the price row and the words beside or under it.
+const float ROW_GAP = 6;
 } // namespace
 
 // Force and speed: 1, 1, 2, 3 (7 in all); max level from its default 1: 2, 3, 4.
@@ -39,7 +50,7 @@ Sprite* UpLayer::addPicture(const char* file, float sx, float sy, float x, float
     picture->setScaleX(sx);
     picture->setScaleY(sy);
     picture->setPosition(Vec2(x * visibleSize.width, y * visibleSize.height));
-    addChild(picture, z);
+    content->addChild(picture, z);
     return picture;
 }
 
@@ -53,13 +64,18 @@ bool UpLayer::init() {
     choosestate = CHOOSE_NONE;
     star = totalStars = Player::getInstance()->getScore(0, 0);
 
-    addPicture("png/introduce.png", 0.5f, 0.6f, 0.77f, 0.55f, 2);
+    // Everything is drawn once into one picture and shown as that while the
+    // screen holds still; visit() redraws it when a text changes.
+    content = CachedGroup::create();
+    addChild(content);
+
+    panel = addPicture("png/introduce.png", 0.5f, 0.6f, 0.77f, 0.55f, 2);
     addPicture("png/star_count.png", 0.8f, 0.8f, 0.72f, 0.85f, 1);
     costStar = addPicture("png/star_count.png", 0.5f, 0.5f, 0.85f, 0.69f, 3);
     addPicture("png/star_count_bound.png", 0.7f, 0.7f, 0.77f, 0.85f, 0);
-    addPicture("png/notice.png", 0.5f, 0.2f, 0.28f, 0.9f, 0);
+    header = addPicture("png/notice.png", 0.5f, 0.2f, 0.28f, 0.9f, 0);
     marker = addPicture("png/slected.png", 0.75f, 0.75f, 0, 0, 1);
-    if (!costStar || !marker) return false;
+    if (!panel || !costStar || !header || !marker) return false;
     costStar->setVisible(false);
     marker->setVisible(false);
 
@@ -70,19 +86,21 @@ bool UpLayer::init() {
     background->setPosition(Vec2(w / 2, h / 2));
     Menu* backgroundMenu = Menu::create(background);
     backgroundMenu->setPosition(Vec2::ZERO);
-    addChild(backgroundMenu, -1);
+    content->addChild(backgroundMenu, -1);
 
     arrowIcon = ArrowUpIcon::create();
     magicIcon = MagicUpIcon::create();
     cannonIcon = CannonUpIcon::create();
     if (!arrowIcon || !magicIcon || !cannonIcon) return false;
     arrowIcon->setPosition(Vec2(0.29f * w, 0.55f * h));
-    addChild(arrowIcon, 1);
+    content->addChild(arrowIcon, 1);
     magicIcon->setPosition(Vec2(0.14f * w, 0.25f * h));
-    addChild(magicIcon, 3);
+    content->addChild(magicIcon, 3);
     cannonIcon->setPosition(Vec2(0.44f * w, 0.25f * h));
-    addChild(cannonIcon, 2);
+    content->addChild(cannonIcon, 2);
     BaseUpIcon* icons[3] = {arrowIcon, magicIcon, cannonIcon};
+    // Tips stay on the screen and off the header sign and the panel's words.
+    for (BaseUpIcon* icon : icons) icon->setTipRoom(Rect(0, 0, w, h), {header->getBoundingBox(), panel->getBoundingBox()});
     for (int c = 1; c <= 9; ++c) {
         MenuItemImage* button = icons[(c - 1) / 3]->getButton((c - 1) % 3);
         button->setCallback([this, c](Ref*) { showDes(c); });
@@ -100,36 +118,61 @@ bool UpLayer::init() {
     for (MenuItemImage* b : {upButton, resetButton, doneButton}) b->setScale(0.7f);
     Menu* buttons = Menu::create(upButton, resetButton, doneButton);
     buttons->setPosition(Vec2::ZERO);
-    addChild(buttons, 1);
+    content->addChild(buttons, 1);
 
     // What the slot already owns is paid out of its stars.
     copyLevels();
     for (int c = 0; c < 9; ++c)
         for (int j = 0; j < techLevels[c] && j < 4; ++j) star -= techCosts[c][j];
 
-    desLabel = Label::createWithTTF("XXX", FONT, 30, Size(350, 200));
+    // The description fills the parchment under the price row, inside its margins.
+    const Rect paper = panel->getBoundingBox(), price = costStar->getBoundingBox();
+    desLabel = Label::createWithTTF("XXX", FONT, 30, Size(paper.size.width - 2 * PAPER_MARGIN, 200));
     starLabel = Label::createWithBMFont("fonts/Number_1.fnt", fmtText("%d", star));
     costLabel = Label::createWithTTF("", FONT, 20);
-    introLabel = Label::createWithTTF("click these icon to improve different kinds of towers' power ", FONT, 25, Size(400, 200));
+    // The introduction wraps inside the header sign's wooden rim, with room to spare.
+    const float introWidth = std::min(400.0f, 2 * (header->getBoundingBox().getMaxX() - 0.3f * w - SIGN_MARGIN));
+    introLabel = Label::createWithTTF("click these icon to improve different kinds of towers' power ", FONT, 25,
+                                      Size(introWidth, 200));
     affordLabel = Label::createWithTTF("", FONT, 30);
     if (!desLabel || !starLabel || !costLabel || !introLabel || !affordLabel) return false;
     desLabel->setAnchorPoint(Vec2(0, 1));
-    desLabel->setPosition(Vec2(0.62f * w, 0.68f * h));
+    desLabel->setPosition(Vec2(paper.getMinX() + PAPER_MARGIN, std::min(0.68f * h, price.getMinY() - ROW_GAP)));
     desLabel->setColor(BLACK);
-    addChild(desLabel, 1);
+    content->addChild(desLabel, 1);
     starLabel->setPosition(Vec2(0.82f * w, 0.85f * h));
-    addChild(starLabel, 1);
+    content->addChild(starLabel, 1);
     costLabel->setPosition(Vec2(0.88f * w, 0.69f * h));
     costLabel->setColor(BLACK);
     costLabel->setVisible(false);
-    addChild(costLabel, 3);
+    content->addChild(costLabel, 3);
     introLabel->setPosition(Vec2(0.3f * w, 0.77f * h));
-    addChild(introLabel, 0);
-    affordLabel->setPosition(Vec2(0.7f * w, 0.42f * h));
-    addChild(affordLabel, 4);
+    content->addChild(introLabel, 0);
+    // The refusal stands in the price row, ending just before the price it refuses.
+    affordLabel->setAnchorPoint(Vec2(1, 0.5f));
+    affordLabel->setPosition(Vec2(price.getMinX() - ROW_GAP, price.getMidY()));
+    affordLabel->setColor(REFUSAL_RED);
+    content->addChild(affordLabel, 4);
+
+    for (Node* n : content->getChildren())
+        if (auto* label = dynamic_cast<Label*>(n)) labels.push_back(label);
+    for (BaseUpIcon* icon : icons) labels.push_back(icon->getTipLabel());
 
     scheduleUpdate();
     return true;
+}
+
+void UpLayer::visit(const DrawContext& parent) {
+    // The cached picture sees nodes move, show, hide and change colour, but
+    // not a label's new words nor a bubble turned round: those redraw it here.
+    std::string look;
+    for (const Label* label : labels) look += label->getString() + '\0';
+    for (BaseUpIcon* icon : {arrowIcon, magicIcon, cannonIcon}) look += icon->getTipPicture()->isFlippedX() ? '<' : '>';
+    if (look != drawnLook) {
+        drawnLook.swap(look);
+        content->invalidate();
+    }
+    Layer::visit(parent);
 }
 
 void UpLayer::copyLevels() {
@@ -176,7 +219,7 @@ void UpLayer::showDes(int b) {
         affordLabel->setVisible(true);
     } else if (BaseUpIcon* icon = iconOfChoice(b)) {
         MenuItemImage* button = choiceButton(b);
-        marker->setPosition(convertToNodeSpace(button->getParent()->convertToWorldSpace(button->getPosition())));
+        marker->setPosition(content->convertToNodeSpace(button->getParent()->convertToWorldSpace(button->getPosition())));
         icon->setDes(b - 3 * ((b - 1) / 3));
         desLabel->setString(icon->getDescription());
         const int level = techLevels[b - 1];
@@ -233,6 +276,8 @@ void UpLayer::reset() {
     starLabel->setString(fmtText("%d", totalStars));
     costLabel->setString("");
     costStar->setVisible(false);
+    // Everything is refunded: a refusal left standing would tell an untruth.
+    affordLabel->setVisible(false);
     upButton->setVisible(true);
     for (BaseUpIcon* icon : {arrowIcon, magicIcon, cannonIcon}) icon->reset();
 }

@@ -3,11 +3,13 @@
 // choices (force, speed and max level of three tower kinds). Up buys the next
 // level of the selected choice, reset refunds everything, done stores the
 // levels and returns to the map.
+#include <string>
 #include <vector>
 
 #include "nodes/Scene.h"
 
 namespace fennel2d {
+class CachedGroup;
 class Label;
 class MenuItemImage;
 class Sprite;
@@ -28,6 +30,7 @@ public:
     static UpLayer* create();
     bool init() override;
     void update(float dt) override;
+    void visit(const fennel2d::DrawContext& parent) override;
 
     virtual int getStar() const { return star; }
     virtual void setStar(int value) { star = value; }
@@ -53,8 +56,15 @@ public:
     fennel2d::Label* getStarLabel() const { return starLabel; }
     fennel2d::Label* getCostLabel() const { return costLabel; }
     fennel2d::Label* getNoticeLabel() const { return affordLabel; }
+    fennel2d::Label* getIntroLabel() const { return introLabel; }
     fennel2d::Sprite* getMarker() const { return marker; }
     fennel2d::Sprite* getCostStar() const { return costStar; }
+    // The parchment panel the description, price and notice belong to, and
+    // the header sign under the introduction.
+    fennel2d::Sprite* getPanel() const { return panel; }
+    fennel2d::Sprite* getHeader() const { return header; }
+    // Everything on the screen, drawn through one cached picture.
+    fennel2d::CachedGroup* getContent() const { return content; }
 
 private:
     void copyLevels();
@@ -80,6 +90,12 @@ private:
     fennel2d::Label* affordLabel = nullptr;
     fennel2d::Sprite* marker = nullptr;
     fennel2d::Sprite* costStar = nullptr;
+    fennel2d::Sprite* panel = nullptr;
+    fennel2d::Sprite* header = nullptr;
+    fennel2d::CachedGroup* content = nullptr;
+    // Every label of the screen, and their words as the cached picture shows them.
+    std::vector<fennel2d::Label*> labels;
+    std::string drawnLook;
 };
 
 } // namespace campaign

@@ -142,6 +142,20 @@ TEST_F(TechScreenTest, ResetRefundsEverythingAndBackgroundClearsTheSelection) {
     EXPECT_EQ(layer->getStar(), 6);
 }
 
+TEST_F(TechScreenTest, ResetAfterARefusalTakesTheNoticeAway) {
+    UpLayer* layer = openWith(1);
+    choose(layer, ARROW_FORCE);
+    pressUp(layer);
+    frames(1);
+    ASSERT_TRUE(noticeShown(layer));
+    tap(layer->getResetButton());
+    EXPECT_EQ(layer->getStar(), 1);
+    EXPECT_FALSE(layer->getNoticeLabel()->isVisible()) << "everything is refunded: nothing is refused";
+    frames(2);
+    EXPECT_FALSE(layer->getNoticeLabel()->isVisible());
+    EXPECT_TRUE(layer->getUpButton()->isEnabled());
+}
+
 TEST_F(TechScreenTest, DoneStoresTheLevelsAndTheNextOpeningChargesThem) {
     UpLayer* layer = openWith(10);
     choose(layer, ARROW_FORCE);
