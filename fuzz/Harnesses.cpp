@@ -13,6 +13,7 @@ const std::vector<Harness>& harnesses() {
         {"settings", fuzzSettings},     {"arcade_run", fuzzArcadeRun},
         {"records", fuzzRecords},       {"defence_tables", fuzzDefenceTables},
         {"pictures", fuzzPictures},     {"codecs", fuzzCodecs},
+        {"campaign_store", fuzzCampaignStore},
     };
     return all;
 }

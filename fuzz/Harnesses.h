@@ -19,5 +19,6 @@ int fuzzRecords(const uint8_t* data, size_t size);
 int fuzzDefenceTables(const uint8_t* data, size_t size);
 int fuzzPictures(const uint8_t* data, size_t size);
 int fuzzCodecs(const uint8_t* data, size_t size);
+int fuzzCampaignStore(const uint8_t* data, size_t size);
 
 }  // namespace vexo_fuzz

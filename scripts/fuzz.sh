@@ -46,6 +46,7 @@ dictionary() {
     tmx) echo tmx ;;
     settings) echo settings ;;
     level | track | strip | arcade_run | records | defence_tables) echo json ;;
+    campaign_store) echo campaign_store ;;
     esac
 }
 

@@ -51,7 +51,8 @@ void BaseBullet::shoot() {
 
 void BaseBullet::removeBullet() {
     BaseMonster* target = getAttackTarget();
-    if (target && target->getCurHp() >= 1) target->getHurt(getMaxForce() - target->getArmor());
+    // A target that died or walked off the map while the bullet flew takes nothing.
+    if (target && target->isTarget()) target->getHurt(getMaxForce() - target->getArmor());
     auto* stage = dynamic_cast<BaseStage*>(UtilTool::getLayerByTag(STAGE_LAYER));
     if (!stage) return;
     if (getBulletType() == BULLET_SPLASH && target) {
@@ -62,7 +63,7 @@ void BaseBullet::removeBullet() {
         const size_t count = stage->monsterList.size();
         for (size_t i = 0; i < count && i < stage->monsterList.size(); ++i) {
             MonsterHandle monster = stage->monsterList[i];
-            if (!monster || monster->getCurHp() < 1) continue;
+            if (!monster || !monster->isTarget()) continue;
             if (monster->getPosition().distance(centre) <= SPLASH_RADIUS) monster->getHurt(force);
         }
     }

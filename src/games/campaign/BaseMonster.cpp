@@ -166,8 +166,9 @@ void BaseMonster::stateUpdate(float) {
 }
 
 void BaseMonster::getHurt(int damage) {
-    // Nothing is left to hurt at 0 HP: a second blow must not pay the reward twice.
-    if (damage < 0 || getCurHp() <= 0) return;
+    // Nothing is left to hurt at 0 HP, nor once the monster has left the map:
+    // a blow then must not pay the reward again.
+    if (damage < 0 || getCurHp() <= 0 || !alive) return;
     setCurHp(getCurHp() - damage);
     if (hpBar) hpBar->setPercentage(getMaxHp() > 0 ? float(getCurHp()) / float(getMaxHp()) * 100.0f : 0.0f);
     if (getCurHp() <= 0) {

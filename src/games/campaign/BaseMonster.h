@@ -64,7 +64,8 @@ public:
 
     // The 0.5 s update: walk animation, end of the path.
     void stateUpdate(float dt);
-    // Applies damage; a negative amount is ignored. 0 HP kills.
+    // Applies damage; a negative amount, or any on a monster that is dead or
+    // gone, is ignored. 0 HP kills.
     void getHurt(int damage);
     void dead();
     void disappear();
@@ -76,6 +77,10 @@ public:
 
     // On the map (added to the stage's scroll view and not yet gone).
     bool isOnMap() const { return getParent() != nullptr; }
+    // What a tower may aim at and a bullet may hurt: on the map, alive and
+    // with HP. A monster that walked off the end of its path keeps its HP but
+    // is none of this, so it is never shot at again and never pays.
+    bool isTarget() const { return alive && isOnMap() && getCurHp() >= 1; }
 
     std::string sheetName;
     fennel2d::Sprite* body = nullptr;

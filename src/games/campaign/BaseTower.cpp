@@ -114,7 +114,7 @@ void BaseTower::findEnemy() {
     BaseMonster* best = nullptr;
     float limit = towerSearchLimit(getAttackScope());
     for (const MonsterHandle& monster : stage->monsterList) {
-        if (!monster || monster->getCurHp() < 1) continue;
+        if (!monster || !monster->isTarget()) continue;
         const float d = from.distance(monster->getPosition());
         if (d < limit) {
             best = monster.get();
@@ -134,7 +134,7 @@ BaseBullet* BaseTower::placeBullet(BaseBullet* bullet) {
 
 void BaseTower::attack(float) {
     findEnemy();
-    if (!target || target->getCurHp() < 1) return;
+    if (!target || !target->isTarget()) return;
     Node* place = getParent();
     BaseBullet* bullet = towerBullet();
     if (!bullet || !place) return;

@@ -65,7 +65,8 @@ public:
     void setListener();
     // One search and at most one shot; on the tower's timer.
     void attack(float dt);
-    // The nearest monster with HP in reach, in the stage's list order on ties.
+    // The nearest monster in reach that is still a target (on the map, with
+    // HP), in the stage's list order on ties.
     void findEnemy();
     // Refund, sound, the build place's picture back, and the tower gone.
     void towerSell();

@@ -5,6 +5,7 @@
 #include "base/Director.h"
 #include "games/campaign/BattleExits.h"
 #include "games/campaign/NodeTag.h"
+#include "games/campaign/PausePlate.h"
 #include "games/campaign/Player.h"
 #include "games/campaign/UtilTool.h"
 #include "labels/Label.h"
@@ -107,10 +108,14 @@ void HudGameView::pause() {
     const float w = size.width, h = size.height;
     if (Director::getInstance()->isPaused()) {
         UtilTool::resumeLayerByTag(STAGE_LAYER);
-        for (int tag : {TAG_PAUSE_MENU, TAG_ASK_MENU, TAG_ASK_LAYER}) removeChildByTag(tag, true);
+        for (int tag : {TAG_PAUSE_MENU, TAG_ASK_MENU, TAG_ASK_LAYER, PausePlate::TAG}) removeChildByTag(tag, true);
         return;
     }
     UtilTool::pauseLayerByTag(STAGE_LAYER);
+    // Under the pause menu and the question, above the battle.
+    if (!getChildByTag(PausePlate::TAG)) {
+        if (PausePlate* plate = PausePlate::create()) addChild(plate, 0, PausePlate::TAG);
+    }
     Menu* menu = Menu::create();
     if (!menu) return;
     menu->setPosition(Vec2::ZERO);

@@ -47,6 +47,8 @@ std::string writeDigits(int a, int b, int c) {
 
 bool validKind(int kind) { return kind >= TOWER_MAGIC && kind <= TOWER_ARROW; }
 
+constexpr int MAX_STAGE = 3;
+
 } // namespace
 
 void SaveSlot::initScore(const std::string& text) {
@@ -111,7 +113,11 @@ void Player::initSaveSlot() {
         SlotRecord& r = slotRecord[slot];
         slotInUse[slot] = store->getBoolForKey(keys.status.c_str(), false);
         r.stars.initScore(store->getStringForKey(keys.totalStar.c_str(), ""));
-        r.currentStage = store->getIntegerForKey(keys.currentStage.c_str(), 0);
+        // A stage outside 0 to 3 is damage, refused like a damaged text: a
+        // negative one would keep the next stage locked, a large one runs the
+        // stage map's star count out of range.
+        const int stage = store->getIntegerForKey(keys.currentStage.c_str(), 0);
+        if (stage >= 0 && stage <= MAX_STAGE) r.currentStage = stage;
         for (int kind = 1; kind <= 3; ++kind) r.towerTech[kind].init(store->getStringForKey(keys.tech[kind].c_str(), ""));
     }
 }
@@ -175,7 +181,7 @@ int Player::getScore(int slot, int stage) const {
 void Player::setStage(int slot, int stage) {
     SlotRecord* r = record(slot);
     if (!r || stage < 0) return;
-    r->currentStage = stage < 3 ? stage : 3;
+    r->currentStage = stage < MAX_STAGE ? stage : MAX_STAGE;
 }
 
 int Player::getStage(int slot) const {

@@ -204,3 +204,75 @@ TEST_F(BattleHudTest, PointingAtTheFlagShowsTheTip) {
     EXPECT_FALSE(flag->tipPicture->isVisible());
     EXPECT_FALSE(flag->tipLabel->isVisible());
 }
+
+TEST_F(BattleHudTest, WhilePausedNoClickReachesTheBattleBelow) {
+    auto* events = fennel2d::Director::getInstance()->getEventDispatcher();
+    // A left click as the desktop sends it: each mouse event followed by the
+    // finger the first button stands for. Aimed at the battle, it must land
+    // beside the HUD's buttons, which take their clicks.
+    auto desktopClick = [&](fennel2d::Node* node, bool onBattle = true) {
+        ASSERT_NE(node, nullptr);
+        const Vec2 at = centreOf(node);
+        if (onBattle) {
+            for (fennel2d::Node* item : findAll(hud(), [](fennel2d::Node* n) { return dynamic_cast<fennel2d::MenuItem*>(n); })) {
+                const fennel2d::Size s = item->getContentSize();
+                ASSERT_FALSE(fennel2d::Rect(0, 0, s.width, s.height).containsPoint(item->convertToNodeSpace(at)))
+                    << "under a HUD button: " << pictureOf(item);
+            }
+        }
+        mouseMove(at);
+        mouse(fennel2d::EventMouse::MouseEventType::MOUSE_DOWN, at);
+        events->dispatchTouchBegan(0, at);
+        mouse(fennel2d::EventMouse::MouseEventType::MOUSE_UP, at);
+        events->dispatchTouchEnded(0, at);
+        frames(2);
+    };
+    startBattle(1);
+    player()->money = 1000;
+    BuildBlock* withTower = place(6);
+    BaseTower* tower = build(withTower, ICON_ARROW);
+    ASSERT_NE(tower, nullptr);
+    // A build menu left open on another place when the battle is paused.
+    BuildBlock* open = place(1);
+    clickOn(open->blockPicture);
+    UpdateMenu* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->arrowIcon, nullptr);
+    // Held, so that a click that wrongly removes either fails the test cleanly.
+    keep(menu);
+    keep(tower);
+    tap(hudButtons().at(0));
+    ASSERT_TRUE(fennel2d::Director::getInstance()->isPaused());
+    const int money = player()->money;
+
+    // Under the pause menu and then under the question, nothing below acts:
+    // not the open menu's icons, not an empty place, not the tower, not the flag.
+    auto tryToPlay = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (int i = 0; i < 2; ++i) desktopClick(menu->arrowIcon->iconPicture);
+        EXPECT_FALSE(menu->arrowIcon->getIsSelected());
+        EXPECT_EQ(towerOn(open), nullptr);
+        EXPECT_EQ(openMenu(), menu);
+        desktopClick(place(5)->blockPicture);
+        EXPECT_FALSE(place(5)->menuShown);
+        desktopClick(tower->towerBody);
+        EXPECT_FALSE(tower->menuShown);
+        EXPECT_EQ(openMenu(), menu);
+        desktopClick(game->waveFlag->flagItem);
+        EXPECT_EQ(player()->wave, 0);
+        EXPECT_EQ(player()->money, money);
+        EXPECT_EQ(towerOn(withTower), tower);
+        EXPECT_TRUE(fennel2d::Director::getInstance()->isPaused());
+    };
+    tryToPlay("paused");
+    desktopClick(itemsOf(hud()->getChildByTag(HudGameView::TAG_PAUSE_MENU)).at(1), false);
+    ASSERT_NE(hud()->getChildByTag(HudGameView::TAG_ASK_MENU), nullptr);
+    tryToPlay("asked");
+
+    // The question's no resumes, and clicks reach the battle again.
+    desktopClick(itemsOf(hud()->getChildByTag(HudGameView::TAG_ASK_MENU)).at(1), false);
+    ASSERT_FALSE(fennel2d::Director::getInstance()->isPaused());
+    for (int i = 0; i < 2; ++i) desktopClick(menu->arrowIcon->iconPicture);
+    EXPECT_NE(towerOn(open), nullptr);
+    EXPECT_EQ(player()->money, money - 70);
+}

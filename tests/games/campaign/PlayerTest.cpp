@@ -2,6 +2,10 @@
 // the real store file, damaged texts and refused requests.
 #include "CampaignSupport.h"
 
+#include <climits>
+
+#include "games/campaign/ResultMenu.h"
+
 using campaign::Player;
 
 namespace {
@@ -110,6 +114,46 @@ TEST_F(CampaignTest, DamagedOrWronglySizedTextsKeepTheConstructionValues) {
         }
         EXPECT_EQ(r.towerTech[campaign::TOWER_CANNON].update(), "123");  // the other records are read as stored
     }
+}
+
+TEST_F(CampaignTest, AStoredHighestStageOutsideZeroToThreeIsRefused) {
+    struct Case {
+        std::string stored;
+        int read;  // the slot's highest stage after a new run
+    };
+    const Case cases[] = {
+        {"-1", 0}, {"-7", 0}, {"4", 0}, {"99", 0}, {std::to_string(INT_MAX), 0}, {std::to_string(INT_MIN), 0},
+        {"4294967295", 0},  // an unsigned -1
+        {"0", 0}, {"2", 2}, {"3", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("stored " + c.stored);
+        restart();
+        player();  // defaults written
+        store()->setStringForKey("CurrentStageOfSaveSlotOne", c.stored);
+        store()->setStringForKey("CurrentStageOfSaveSlotTwo", "2");
+        store()->flush();
+        restart();
+        Player* p = player();
+        EXPECT_EQ(p->getStage(1), c.read);
+        EXPECT_EQ(p->getStage(2), 2);  // the other slots are read as stored
+        // The creation's write-back mends the store.
+        EXPECT_EQ(store()->getStringForKey("CurrentStageOfSaveSlotOne"), std::to_string(c.read));
+    }
+
+    // What a stored -1 did: the won first stage never unlocked the second.
+    restart();
+    player();
+    store()->setIntegerForKey("CurrentStageOfSaveSlotOne", -1);
+    store()->flush();
+    restart();
+    Player* p = player();
+    p->startSaveSlot(1);
+    p->stage = 1;
+    p->lives = 10;
+    fennel2d::Director::getInstance()->runWithScene(campaign::ResultMenu::createScene());
+    frames(1);
+    EXPECT_EQ(p->getStage(1), 1);
 }
 
 TEST_F(CampaignTest, OutOfRangeRequestsAreRefused) {

@@ -79,15 +79,17 @@ TEST_F(StageMapTest, FlagsFollowTheSlotsProgress) {
     }
 }
 
-TEST_F(StageMapTest, AnImpossibleStoredStageIsLoggedAndShowsEveryFlag) {
+TEST_F(StageMapTest, AnImpossibleStoredStageIsRefusedAndOnlyTheFirstFlagShows) {
     player();
     store()->setIntegerForKey("CurrentStageOfSaveSlotOne", 7);
     store()->flush();
     restart();
     player()->startSaveSlot(1);
     MainMap* map = MainMap::create();
-    for (int stage = 1; stage <= 3; ++stage) EXPECT_TRUE(map->getFlag(stage)->isVisible());
-    EXPECT_EQ(std::count(m_log.lines().begin(), m_log.lines().end(), "impossible----7"), 1);
+    // The damaged value is not taken: the slot reads as having cleared nothing.
+    EXPECT_TRUE(map->getFlag(1)->isVisible());
+    for (int stage = 2; stage <= 3; ++stage) EXPECT_FALSE(map->getFlag(stage)->isVisible());
+    EXPECT_EQ(std::count(m_log.lines().begin(), m_log.lines().end(), "impossible----7"), 0);
 }
 
 TEST_F(StageMapTest, TheMapDragsATenthOfTheScreenAtMostAndTheFlagsGoAlong) {

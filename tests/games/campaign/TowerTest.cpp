@@ -250,3 +250,84 @@ TEST_F(TowerTest, AWholeBattleUnderFireEndsOnceWithEveryMonsterDeadOrGone) {
     EXPECT_EQ(stage->monsterList.size(), 5u + 10u + 15u + 15u + 15u);
     EXPECT_GT(killed, 30) << "the towers did the killing";
 }
+
+TEST_F(TowerTest, AMonsterThatWalkedOffTheMapIsNeitherShotNorHurtNorPaysAgain) {
+    startBattle(1);
+    const Path& path = *stage->paths().front();
+    ASSERT_GE(path.size(), 2u);
+    const Vec2 end = path.back();
+    // The build place nearest to where stage 1's path leaves the map lies in
+    // an arrow tower's reach.
+    BuildBlock* p = place(0);
+    for (size_t i = 1; i < stage->buildPlaces().size(); ++i)
+        if (place(i)->getPosition().distance(end) < p->getPosition().distance(end)) p = place(i);
+    ASSERT_LT(p->getPosition().distance(end), towerSearchLimit(200));
+    auto walker = [&] {
+        BaseMonster* m = createMonsterOfKind(MonsterKind::Thug, {path[path.size() - 2], end});
+        EXPECT_NE(m, nullptr);
+        if (!m) return m;
+        stage->scrollView->addChild(m, Z_MONSTER);
+        stage->monsterList.push_back(m);
+        return m;
+    };
+    auto putTower = [&](BaseTower* tower) {
+        EXPECT_NE(tower, nullptr);
+        if (!tower) return tower;
+        tower->setSpriteLocation(p);
+        p->addChild(tower);
+        p->built = true;
+        return tower;
+    };
+    auto shots = [&] { return played("wav/Sound_ArrowHit2.wav") + played("wav/Sound_Bomb1.wav"); };
+
+    // Walked off with no tower near: a life lost, its HP kept.
+    BaseMonster* left = walker();
+    ASSERT_NE(left, nullptr);
+    framesUntil([&] { return !left->alive; }, 60 * 60);
+    ASSERT_FALSE(left->alive);
+    EXPECT_EQ(player()->lives, 9);
+    EXPECT_EQ(left->getCurHp(), 1000);
+    const int money = player()->money, income = player()->income;
+
+    // A tower that reaches the spot finds nothing to shoot at.
+    BaseTower* arrow = putTower(ArrowTowerLv2::create());
+    ASSERT_NE(arrow, nullptr);
+    const size_t before = shots();
+    seconds(10);
+    EXPECT_EQ(shots(), before);
+    EXPECT_EQ(arrow->getTarget(), nullptr);
+    EXPECT_EQ(left->getCurHp(), 1000);
+
+    // An arrow already flying when its target walks off lands on nothing: a
+    // blow that would kill it neither hurts nor pays.
+    BaseMonster* flees = walker();
+    ASSERT_NE(flees, nullptr);
+    framesUntil([&] { return !bulletsOn(p).empty(); }, 60 * 60);
+    ASSERT_EQ(bulletsOn(p).size(), 1u);
+    BaseBullet* arrowInFlight = bulletsOn(p).front();
+    ASSERT_EQ(arrowInFlight->getAttackTarget(), flees);
+    arrow->unscheduleAllCallbacks();
+    arrowInFlight->pause();
+    flees->setCurHp(1);
+    framesUntil([&] { return !flees->alive; }, 60 * 60);
+    ASSERT_FALSE(flees->alive);
+    EXPECT_EQ(player()->lives, 8);
+    arrowInFlight->resume();
+    seconds(2);
+    EXPECT_TRUE(bulletsOn(p).empty());
+    EXPECT_EQ(flees->getCurHp(), 1);
+
+    // A shell bursting where both left the map hurts only the monster still on it.
+    arrow->towerRemove();
+    BaseTower* cannon = putTower(CannonTowerLv4::create());
+    ASSERT_NE(cannon, nullptr);
+    BaseMonster* there = standingMonster(MonsterKind::DesertExecutioner, end);
+    ASSERT_NE(there, nullptr);
+    const int hp = there->getCurHp();
+    framesUntil([&] { return there->getCurHp() < hp; }, 10 * 60);
+    EXPECT_LT(there->getCurHp(), hp);
+    EXPECT_EQ(left->getCurHp(), 1000);
+    EXPECT_EQ(flees->getCurHp(), 1);
+    EXPECT_EQ(player()->money, money);
+    EXPECT_EQ(player()->income, income);
+}
