@@ -1,6 +1,7 @@
 #include "base/Types.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace fennel2d {
 
@@ -38,6 +39,13 @@ uint8_t toByte(float f) {
     return static_cast<uint8_t>(f * 255.f + 0.5f);
 }
 } // namespace
+
+float floatFromText(const char* text, float fallback) {
+    if (!text) return fallback;
+    char* end = nullptr;
+    const double v = std::strtod(text, &end);
+    return end == text ? fallback : floatOr(v, fallback);
+}
 
 Color4B::Color4B(const Color4F& c) : r(toByte(c.r)), g(toByte(c.g)), b(toByte(c.b)), a(toByte(c.a)) {}
 
