@@ -1,6 +1,7 @@
 #include "base/Types.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace fennel2d {
 
@@ -31,8 +32,20 @@ const Color4F Color4F::WHITE(1, 1, 1, 1), Color4F::BLACK(0, 0, 0, 1), Color4F::R
 const AffineTransform AffineTransform::IDENTITY{};
 
 namespace {
-uint8_t toByte(float f) { return static_cast<uint8_t>(clampf(f, 0.f, 1.f) * 255.f + 0.5f); }
+// NaN reads as 0: whatever made it, a colour part that is no number draws nothing.
+uint8_t toByte(float f) {
+    if (!(f > 0.f)) return 0;
+    if (f >= 1.f) return 255;
+    return static_cast<uint8_t>(f * 255.f + 0.5f);
+}
 } // namespace
+
+float floatFromText(const char* text, float fallback) {
+    if (!text) return fallback;
+    char* end = nullptr;
+    const double v = std::strtod(text, &end);
+    return end == text ? fallback : floatOr(v, fallback);
+}
 
 Color4B::Color4B(const Color4F& c) : r(toByte(c.r)), g(toByte(c.g)), b(toByte(c.b)), a(toByte(c.a)) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 // Geometry and colour value types, in design units (origin bottom-left, y up).
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -139,5 +140,14 @@ struct BlendFunc {
 inline float degreesToRadians(float d) { return d * 0.01745329252f; }
 inline float radiansToDegrees(float r) { return r * 57.29577951f; }
 inline float clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+// Numbers read from files. NaN, the infinities and anything past a float's
+// range (as "nan", "inf" or "1e999" spell them) are damaged input: a reader
+// takes its field's default instead and never converts them.
+inline bool isFloatNumber(double v) { return std::fabs(v) <= double(FLT_MAX); }  // false for NaN
+inline float floatOr(double v, float fallback) { return isFloatNumber(v) ? static_cast<float>(v) : fallback; }
+// The leading number of `text` as strtod reads it; `fallback` when there is
+// none or it is no float number.
+float floatFromText(const char* text, float fallback);
 
 } // namespace fennel2d

@@ -1,5 +1,7 @@
 #include "base/Value.h"
 
+#include "base/Types.h"
+
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -207,6 +209,11 @@ ValueMap& Value::asValueMap() {
         _map.reset(new ValueMap());
     }
     return *_map;
+}
+
+const Value* findField(const ValueMap& map, const char* key) {
+    auto it = map.find(key);
+    return it == map.end() || !isFloatNumber(it->second.asDouble()) ? nullptr : &it->second;
 }
 
 } // namespace fennel2d

@@ -64,4 +64,9 @@ private:
     std::unique_ptr<ValueMap> _map;
 };
 
+// For readers of outside files: the value of field `key`, or null when it is
+// missing or is a number no float holds (NaN, infinite, past a float's range).
+// Such a number is damage, and the field takes its default as if missing.
+const Value* findField(const ValueMap& map, const char* key);
+
 } // namespace fennel2d

@@ -16,15 +16,15 @@ namespace {
 constexpr int MAX_PARTICLES = 10000;  // 4 vertices each must fit one 16-bit index batch
 
 float num(const ValueMap& m, const char* key, float def = 0) {
-    auto it = m.find(key);
-    return it == m.end() ? def : it->second.asFloat();
+    const Value* v = findField(m, key);
+    return v ? v->asFloat() : def;
 }
 // Codes and kinds are whole numbers; asInt clamps what an int cannot hold.
 int whole(const ValueMap& m, const char* key, int def) {
-    auto it = m.find(key);
-    return it == m.end() ? def : it->second.asInt();
+    const Value* v = findField(m, key);
+    return v ? v->asInt() : def;
 }
-bool has(const ValueMap& m, const char* key) { return m.find(key) != m.end(); }
+bool has(const ValueMap& m, const char* key) { return findField(m, key) != nullptr; }
 Color4F color(const ValueMap& m, const char* prefix) {
     std::string p(prefix);
     return Color4F(num(m, (p + "Red").c_str()), num(m, (p + "Green").c_str()), num(m, (p + "Blue").c_str()),
@@ -139,8 +139,8 @@ bool ParticleSystem::initWithDictionary(const ValueMap& d, const std::string& di
         _radialAccelVar = num(d, "radialAccelVariance");
         _tangentialAccel = num(d, "tangentialAcceleration");
         _tangentialAccelVar = num(d, "tangentialAccelVariance");
-        auto it = d.find("rotationIsDir");
-        _rotationIsDir = it != d.end() && it->second.asBool();
+        const Value* dir = findField(d, "rotationIsDir");
+        _rotationIsDir = dir && dir->asBool();
     } else if (type == 1) {
         _mode = Mode::RADIUS;
         _startRadius = num(d, "maxRadius");

@@ -31,7 +31,7 @@ bool parseNumbers(const std::string& text, size_t expected, float* out) {
         if (!wantNumber) return false;
         char* end = nullptr;
         double v = std::strtod(p, &end);
-        if (end == p || !std::isfinite(v) || count >= expected) return false;
+        if (end == p || !isFloatNumber(v) || count >= expected) return false;
         out[count++] = float(v);
         wantNumber = false;
         p = end;
@@ -81,7 +81,7 @@ bool parseFrame(const std::string& name, const ValueMap& d, int format, ParsedFr
         return true;
     };
     auto number = [&](const char* key, float& out) {
-        const Value* v = find(d, key);
+        const Value* v = findField(d, key);
         if (!isNumber(v)) {
             why = "frame " + name + ": bad or missing " + key;
             return false;
@@ -93,11 +93,11 @@ bool parseFrame(const std::string& name, const ValueMap& d, int format, ParsedFr
     if (format == 0) {
         float x, y, w, h, ox = 0, oy = 0, W, H;
         if (!number("x", x) || !number("y", y) || !number("width", w) || !number("height", h)) return false;
-        if (find(d, "offsetX") && !number("offsetX", ox)) return false;
-        if (find(d, "offsetY") && !number("offsetY", oy)) return false;
+        if (findField(d, "offsetX") && !number("offsetX", ox)) return false;
+        if (findField(d, "offsetY") && !number("offsetY", oy)) return false;
         W = w; H = h;
-        if (find(d, "originalWidth") && !number("originalWidth", W)) return false;
-        if (find(d, "originalHeight") && !number("originalHeight", H)) return false;
+        if (findField(d, "originalWidth") && !number("originalWidth", W)) return false;
+        if (findField(d, "originalHeight") && !number("originalHeight", H)) return false;
         f.rect = Rect(x, y, w, h);
         f.offset = Vec2(ox, oy);
         // Old writers stored the untrimmed size as negative numbers.
@@ -105,7 +105,7 @@ bool parseFrame(const std::string& name, const ValueMap& d, int format, ParsedFr
     } else if (format == 1 || format == 2) {
         if (!rectKey("frame", f.rect)) return false;
         if (format == 2) {
-            const Value* r = find(d, "rotated");
+            const Value* r = findField(d, "rotated");
             f.rotated = r && r->asBool();
         }
         float a = 0, b = 0;
@@ -118,7 +118,7 @@ bool parseFrame(const std::string& name, const ValueMap& d, int format, ParsedFr
     } else {  // format 3
         float a = 0, b = 0;
         if (!rectKey("textureRect", f.rect)) return false;
-        const Value* r = find(d, "textureRotated");
+        const Value* r = findField(d, "textureRotated");
         f.rotated = r && r->asBool();
         if (find(d, "spriteOffset") && !pairKey("spriteOffset", a, b)) return false;
         f.offset = Vec2(a, b);

@@ -47,13 +47,7 @@ bool intAttr(const XMLElement* e, const char* name, int& out, bool required, std
     return true;
 }
 
-float floatAttr(const XMLElement* e, const char* name, float def) {
-    const char* v = e->Attribute(name);
-    if (!v) return def;
-    char* end = nullptr;
-    float f = std::strtof(v, &end);
-    return end == v || !std::isfinite(f) ? def : f;
-}
+float floatAttr(const XMLElement* e, const char* name, float def) { return floatFromText(e->Attribute(name), def); }
 
 ValueMap readProperties(const XMLElement* owner) {
     ValueMap props;
@@ -66,10 +60,17 @@ ValueMap readProperties(const XMLElement* owner) {
         if (!value) value = p->GetText() ? p->GetText() : "";
         const char* type = p->Attribute("type");
         std::string t = type ? type : "string";
-        if (t == "int") props[name] = Value(std::atoi(value));
-        else if (t == "float") props[name] = Value(std::atof(value));
-        else if (t == "bool") props[name] = Value(std::string(value) == "true");
-        else props[name] = Value(std::string(value));
+        if (t == "int") {
+            props[name] = Value(std::atoi(value));
+        } else if (t == "float") {
+            // A value that is no float number is left out, as if not given.
+            const double d = std::atof(value);
+            if (isFloatNumber(d)) props[name] = Value(d);
+        } else if (t == "bool") {
+            props[name] = Value(std::string(value) == "true");
+        } else {
+            props[name] = Value(std::string(value));
+        }
     }
     return props;
 }

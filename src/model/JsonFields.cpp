@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 
+#include "base/Types.h"
 #include "platform/FileUtils.h"
 
 namespace modeljson {
@@ -69,9 +70,7 @@ int intMember(const Json::Value& object, const char* key, int fallback) {
 float floatMember(const Json::Value& object, const char* key, float fallback) {
     const Json::Value& v = member(object, key);
     if (!v.isDouble()) return fallback;
-    const double d = v.asDouble();
-    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return fallback;
-    return static_cast<float>(d);
+    return fennel2d::floatOr(v.asDouble(), fallback);
 }
 
 bool stringMember(const Json::Value& object, const char* key, std::string& out) {

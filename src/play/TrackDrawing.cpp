@@ -66,7 +66,7 @@ std::string MarblePlayCore::getBGLineColor(PathBgParams* params, const std::stri
 Color4F MarblePlayCore::getColor4FByString(const std::string& text) {
     const std::vector<std::string> parts = U::split(text, ",");
     float v[4] = {0, 0, 0, 0};
-    for (size_t i = 0; i < 4 && i < parts.size(); ++i) v[i] = static_cast<float>(std::atof(parts[i].c_str()));
+    for (size_t i = 0; i < 4 && i < parts.size(); ++i) v[i] = floatFromText(parts[i].c_str(), 0);
     return Color4F(v[0], v[1], v[2], v[3]);
 }
 
