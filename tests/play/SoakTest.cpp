@@ -70,7 +70,7 @@ class FastSoakTest : public SoakTest {};
 TEST_P(FastSoakTest, NoLevelStaysWonButUnfinished) {
     ScriptedPlayer fast;
     fast.shotEvery = 6;
-    fast.missOneIn = 1000000;
+    fast.missOneIn = 1000000;  // all but never into empty space
     for (int level = GetParam(); level < GetParam() + 10; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         start(level);
