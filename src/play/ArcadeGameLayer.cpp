@@ -271,6 +271,7 @@ void ArcadeGameLayer::shootBall(float dt) {
         MarblePlayCore::shootBall(dt);
         return;
     }
+    endStrandedShots();
     BallArray* leaving = BallArray::create();
     BallArray* discarded = BallArray::create();
     for (int i = 0; i < shotBalls->count(); ++i) {

@@ -20,13 +20,37 @@ using namespace fennel2d;
 using namespace marblecore;
 
 void MarblePlayCore::disposeHitRecord(PathFlagPoint* point) {
-    auto it = std::find(m_hitRecords.begin(), m_hitRecords.end(), point);
+    auto it = std::find_if(m_hitRecords.begin(), m_hitRecords.end(), [point](const HitRecord& r) { return r.point == point; });
     if (it == m_hitRecords.end()) return;
+    Ball* shot = it->shot;
     m_hitRecords.erase(it);
+    if (shot) {
+        if (shot->flagPoint == point) shot->flagPoint = nullptr;
+        shot->release();
+    }
     delete point;
 }
 
+void MarblePlayCore::endStrandedShots() {
+    std::vector<HitRecord> stranded;
+    for (const HitRecord& r : m_hitRecords) {
+        if (r.shot && (r.shot->getParent() != ballBatchNode || r.shot->flagPoint != r.point ||
+                       !r.shot->getActionByTag(SLIDE_ACTION_TAG)))
+            stranded.push_back(r);
+    }
+    for (const HitRecord& r : stranded) {
+        Ball* shot = r.shot;
+        shot->retain();
+        if (shot->getParent() == ballBatchNode && shot->flagPoint == r.point)
+            motionFinished(shot);
+        else
+            disposeHitRecord(r.point);
+        shot->release();
+    }
+}
+
 void MarblePlayCore::shootBall(float dt) {
+    endStrandedShots();
     if (shotBalls->empty()) {
         if (!coloursOnPath.empty() && !m_isGameLost && !isExitClosed && !isRollIn && currentBall &&
             currentBall->type != BUBBLE_LASER && !coloursOnPath.count(currentBall->type)) {
@@ -127,7 +151,7 @@ PathFlagPoint* MarblePlayCore::cheackcollision(Ball* ball) {
                 delete record;
                 continue;
             }
-            m_hitRecords.push_back(record);
+            m_hitRecords.push_back(HitRecord{record, nullptr});
             return record;
         }
     }
@@ -171,8 +195,15 @@ void MarblePlayCore::insertBall(Ball* ball, PathFlagPoint* point, int side) {
     }
     point->position = target;
     ball->flagPoint = point;
-    ball->runAction(Sequence::create(MoveTo::create(rules.insertSlide, track->get(target)->position),
-                                     CallFuncN::create([this](Node* n) { motionFinished(static_cast<Ball*>(n)); })));
+    for (HitRecord& r : m_hitRecords) {
+        if (r.point != point || r.shot) continue;
+        r.shot = ball;
+        ball->retain();
+    }
+    Action* slide = Sequence::create(MoveTo::create(rules.insertSlide, track->get(target)->position),
+                                     CallFuncN::create([this](Node* n) { motionFinished(static_cast<Ball*>(n)); }));
+    slide->setTag(SLIDE_ACTION_TAG);
+    ball->runAction(slide);
 }
 
 void MarblePlayCore::motionFinished(Ball* ball) {
@@ -216,6 +247,10 @@ bool MarblePlayCore::isWinPending() const { return totalBalls() == 0 && score >=
 
 void MarblePlayCore::removeSpriteArray(const std::vector<Ball*>& balls) {
     for (Ball* b : balls) {
+        b->retain();
+        // A shot taken off while it slides in never arrives: its hit ends here.
+        if (b->flagPoint) disposeHitRecord(b->flagPoint);
         if (b->getParent() == ballBatchNode) ballBatchNode->removeChild(b, true);
+        b->release();
     }
 }

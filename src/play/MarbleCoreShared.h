@@ -23,6 +23,7 @@ inline const char* const PATH_ONE = "path1";
 inline const char* const PATH_TWO = "path2";
 inline const char* const LETTERS = "abcdefg";
 inline const int EXIT_ACTION_TAG = 0x5e7;
+inline const int SLIDE_ACTION_TAG = 0x51d;  // a struck shot's slide into its chain
 
 inline float distance(const Vec2& a, const Vec2& b) {
     const float dx = a.x - b.x, dy = a.y - b.y;

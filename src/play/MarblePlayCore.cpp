@@ -55,7 +55,10 @@ MarblePlayCore::~MarblePlayCore() {
     if (statisticsData) statisticsData->release();
     if (playInfo) playInfo->release();
     if (pathBgManager) pathBgManager->release();
-    for (PathFlagPoint* p : m_hitRecords) delete p;
+    for (HitRecord& r : m_hitRecords) {
+        if (r.shot) r.shot->release();
+        delete r.point;
+    }
     m_hitRecords.clear();
 }
 

@@ -394,11 +394,20 @@ protected:
     bool& starLanded(int k);
     std::time_t& starTime(int k);
     void disposeHitRecord(PathFlagPoint* point);
+    // Ends the hit records whose shot has gone without arriving: taken off
+    // the screen by another path, or its slide stopped (it lands at once).
+    void endStrandedShots();
     // A shot that struck the chain ball of `hit`: pulled back to touch it and
     // slid in on the nearer side; its trail stops.
     void insertShot(Ball* b, PathFlagPoint* hit);
     void restartParticle(fennel2d::ParticleSystem* system, const fennel2d::Vec2& at);
     static int colourSlot(int type) { return type >= 1 && type <= 7 ? type : 0; }
 
-    std::vector<PathFlagPoint*> m_hitRecords;  // owned until their shot arrives
+    // A hit record (owned) and the shot sliding in on it (held while it
+    // slides; none before the slide starts, nor for the arcade laser's hits).
+    struct HitRecord {
+        PathFlagPoint* point = nullptr;
+        Ball* shot = nullptr;
+    };
+    std::vector<HitRecord> m_hitRecords;
 };

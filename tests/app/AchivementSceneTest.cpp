@@ -174,9 +174,13 @@ TEST_F(StatisticsScreen, ButtonsStandClearOfTheRowsAndInsideTheFrame) {
     const Rect backDrawn = drawnBox(back);
     ASSERT_GT(backDrawn.size.width, 20);
     EXPECT_GE(backDrawn.getMinX(), 0);
+    // Not touching either: a clear gap all round it.
+    const float gap = 12;
+    const Rect backClear(backDrawn.getMinX() - gap, backDrawn.getMinY() - gap, backDrawn.size.width + 2 * gap,
+                         backDrawn.size.height + 2 * gap);
     for (int row = 1; row <= 9; ++row) {
         const Rect caption = screen_shots::onScreen(stats->getCaption(row));
-        EXPECT_FALSE(backDrawn.intersectsRect(caption)) << "back button over row " << row;
+        EXPECT_FALSE(backClear.intersectsRect(caption)) << "back button at or over row " << row;
     }
     const Rect frame = screen_shots::onScreen(dialog);
     for (Node* item : host) {

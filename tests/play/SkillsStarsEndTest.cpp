@@ -307,6 +307,52 @@ TEST_F(PlayTest, NoWinWhileAShotIsUnderwayAndNothingLandsAfterIt) {
     }
 }
 
+// A shot struck the last chain ball and slides in, then ends without arriving:
+// its hit ends with it, so the emptied level is still won and no shot is left
+// on the screen.
+TEST_F(PlayTest, AHitEndsWithItsShotWhicheverWayTheShotEnds) {
+    enum class End { ArrowInSameFrame, SlideStopped, TakenOff };
+    struct Case {
+        const char* name;
+        End end;
+    } cases[] = {
+        {"an arrow strikes in the same frame and clears every shot out", End::ArrowInSameFrame},
+        {"its slide is stopped on the way", End::SlideStopped},
+        {"it is taken off the screen", End::TakenOff},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startStill(901);
+        setChain("path1", {{200, 2}});
+        layer->score = layer->levelScore;
+        Ball* struck = layer->chain("path1")->at(0);
+        Ball* shot = flyingBall(3, Vec2(struck->mX, struck->mY - 20), 1.57f);
+        shot->retain();
+        layer->shotBalls->pushBack(shot);
+        if (c.end == End::ArrowInSameFrame)
+            layer->shotBalls->pushBack(flyingBall(BUBBLE_ARROW, Vec2(struck->mX + 20, struck->mY), 3.14f));
+        layer->shootBall(1.0f / 60);
+        ASSERT_TRUE(layer->shotBalls->empty());
+        if (c.end == End::SlideStopped) shot->stopAllActions();
+        if (c.end == End::TakenOff) shot->removeFromParentAndCleanup(true);
+        if (c.end != End::ArrowInSameFrame) layer->removeJumpBubble("path1", struck);
+        ASSERT_TRUE(layer->chain("path1")->empty());
+
+        for (int n = 0; n < 120 && !layer->m_isLevelCleared; ++n) {
+            frames(1);
+            layer->shootBall(1.0f / 60);
+            layer->ballRollDriverPathOne(0);
+        }
+        EXPECT_TRUE(layer->m_isLevelCleared);
+        EXPECT_FALSE(layer->isShotUnderway());
+        EXPECT_EQ(shot->getParent(), nullptr);
+        EXPECT_TRUE(layer->chain("path1")->empty());
+        shot->release();
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(PlayTest, RestBonusGivesAHundredForEveryFortyPointsToTheExit) {
     startStill(901);
     layer->lastClearIndexOne = 100;

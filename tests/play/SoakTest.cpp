@@ -1,6 +1,7 @@
 // Whole games on generated levels with a scripted player: nothing breaks,
 // the chains stay in track order and every game ends one way only.
 #include "PlaySupport.h"
+#include "ScriptedPlayer.h"
 
 using namespace fennel2d;
 
@@ -17,38 +18,31 @@ void expectOrdered(AdventureGameLayer* layer) {
 }
 }  // namespace
 
-class SoakTest : public PlayTest, public ::testing::WithParamInterface<int> {};
+class SoakTest : public PlayTest, public ::testing::WithParamInterface<int> {
+protected:
+    // Plays the started level until it ends or `limit` frames have run; the
+    // longest run of frames in which the level waited for its win.
+    int playToEnd(const ScriptedPlayer& player, int limit, bool checkOrder = true) {
+        int frame = 0, waiting = 0, longestWait = 0;
+        while (frame < limit && !layer->m_isLevelCleared && !layer->m_isGameLost) {
+            frames(1);
+            ++frame;
+            player.play(layer, frame);
+            waiting = layer->isWinPending() && !layer->m_isLevelCleared ? waiting + 1 : 0;
+            longestWait = std::max(longestWait, waiting);
+            if (checkOrder && frame % 30 == 0) expectOrdered(layer);
+            if (HasFatalFailure()) break;
+        }
+        return longestWait;
+    }
+};
 
 TEST_P(SoakTest, ScriptedPlayerRunsAGameToItsEnd) {
     start(GetParam());
     ASSERT_TRUE(layer->isPlayable());
     std::srand(11u * GetParam());
-    int frame = 0;
-    const int limit = 60 * 240;
-    while (frame < limit && !layer->m_isLevelCleared && !layer->m_isGameLost) {
-        frames(1);
-        ++frame;
-        if (frame % 12 == 0 && !layer->chainByPath.empty()) {
-            // Aim at a ball of the current ball's colour, now and then at empty space.
-            std::vector<Ball*> same;
-            for (auto& e : layer->chainByPath)
-                for (Ball* b : *e.second)
-                    if (layer->currentBall && b->type == layer->currentBall->type && b->pathPosition > 30)
-                        same.push_back(b);
-            if (!same.empty() && std::rand() % 8) {
-                Ball* target = same[static_cast<size_t>(std::rand()) % same.size()];
-                layer->rotateShooter(target->mX, target->mY);
-                layer->shoot(target->mX, target->mY);
-            } else {
-                layer->shoot(static_cast<float>(std::rand() % 640), 1100);
-            }
-        }
-        if (frame % 97 == 0) layer->swapBall();
-        if (frame % 600 == 0) layer->m_isLaserPending = true;
-        if (frame % 1300 == 0) layer->m_isArrowMode = true;
-        if (frame % 30 == 0) expectOrdered(layer);
-        if (HasFatalFailure()) return;
-    }
+    playToEnd(ScriptedPlayer{}, 60 * 240);
+    if (HasFatalFailure()) return;
     EXPECT_TRUE(layer->m_isLevelCleared || layer->m_isGameLost);
     EXPECT_FALSE(layer->m_isLevelCleared && layer->m_isGameLost);
     if (layer->m_isLevelCleared) {
@@ -65,3 +59,35 @@ TEST_P(SoakTest, ScriptedPlayerRunsAGameToItsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GeneratedLevels, SoakTest, ::testing::Values(1, 37, 150, 299, 906));
+
+// Every one of the 300 generated levels against a fast player, a shot every
+// tenth of a second at a ball of its colour: every game ends, and once the
+// chains are gone with the target reached, the win comes as soon as the last
+// shots out have flown off or slid in. (The chain order is the normal
+// player's check.)
+class FastSoakTest : public SoakTest {};
+
+TEST_P(FastSoakTest, NoLevelStaysWonButUnfinished) {
+    ScriptedPlayer fast;
+    fast.shotEvery = 6;
+    fast.missOneIn = 1000000;  // all but never into empty space
+    for (int level = GetParam(); level < GetParam() + 10; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        start(level);
+        ASSERT_TRUE(layer->isPlayable());
+        std::srand(11u * level);
+        const int longestWait = playToEnd(fast, 60 * 240, false);
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(layer->m_isLevelCleared || layer->m_isGameLost);
+        EXPECT_FALSE(layer->m_isLevelCleared && layer->m_isGameLost);
+        // A shot still out flies off the screen within a second.
+        EXPECT_LE(longestWait, 60);
+        TearDown();
+        SetUp();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, FastSoakTest, ::testing::Range(1, 301, 10),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Levels" + std::to_string(info.param) + "To" + std::to_string(info.param + 9);
+                         });

@@ -1336,8 +1336,10 @@ Picture levelStars(int n) {
 
 void addCommonDialogBits(std::vector<Frame>& f) {
     // Round and narrow: on the statistics screen it stands in the margin
-    // left of the rows, centred 54 units from the screen's edge.
-    addButtonSet(f, "back", [](State s) { return roundButton("back", 92, kOrangeBtn, s, "BACK"); });
+    // left of the rows, centred 54 units from the screen's edge. Drawn 72
+    // units across in a 92-unit frame (the touch area), it keeps a clear gap
+    // to the captions, which begin 104 units from the edge.
+    addButtonSet(f, "back", [](State s) { return padded(roundButton("back", 72, kOrangeBtn, s, "BACK"), 10, 10, 10, 10); });
     f.push_back({"page_dot_black.png", draw(22, 22, [](cairo_t* cr) {
                      cairo_set_source_rgba(cr, 0.05, 0.05, 0.15, 0.6);
                      fillCircle(cr, 11, 11, 9);
