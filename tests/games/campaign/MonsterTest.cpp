@@ -136,7 +136,9 @@ TEST_F(MonsterTest, TheEndOfThePathTakesALifeOnlyWhileLivesRemain) {
         EXPECT_EQ(played("wav/Sound_LooseLife.wav"), c.sounds);
         EXPECT_FALSE(m->alive);
         EXPECT_FALSE(m->isOnMap());
-        if (!c.killedOnLastSegment) EXPECT_EQ(m->getCurHp(), 1000);  // it keeps its HP
+        if (!c.killedOnLastSegment) {
+            EXPECT_EQ(m->getCurHp(), 1000);  // it keeps its HP
+        }
         m->release();
     }
 }
