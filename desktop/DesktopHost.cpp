@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -39,7 +40,7 @@ const char* kUsage =
     "  --assets DIR             packaged assets (default: the build's asset folder)\n"
     "  --data DIR               writable folder for settings and decoded pictures\n"
     "  --platform-version N     what the host answers to getPlatformVersion (default 1)\n"
-    "  --window WxH             window size in pixels (default 384x682, 682x384 for the campaign)\n"
+    "  --window WxH             window size in pixels (default 384x682; 682x384 for campaign, defence)\n"
     "  --frames N               run N frames, then exit\n"
     "  --screenshot FILE        save the last frame as a PNG (with --frames)\n"
     "  --headless               draw offscreen, open no window\n"
@@ -185,6 +186,22 @@ struct Host {
         }
     }
 
+    // From a landscape game to the portrait screens: their design area, and
+    // the portrait window the program opens for them unless --window gave
+    // the size. Offscreen the frame keeps its size and they fit into it.
+    void toPortrait(const Size& design, ResolutionPolicy policy) {
+        view->setDesignResolutionSize(design.width, design.height, policy);
+        if (!window || opt.windowGiven) return;
+        // Turned about its centre, as if the phone were turned.
+        int x = 0, y = 0, w = 0, h = 0;
+        SDL_GetWindowPosition(window, &x, &y);
+        SDL_GetWindowSize(window, &w, &h);
+        SDL_SetWindowSize(window, opt.windowWidth, opt.windowHeight);
+        SDL_SetWindowPosition(window, std::max(0, x + (w - opt.windowWidth) / 2), std::max(0, y + (h - opt.windowHeight) / 2));
+        SDL_GetWindowSize(window, &w, &h);
+        view->setFrameSize(float(w), float(h));
+    }
+
     int run() {
         setLogVerbose(opt.verbose);
         const std::string assets = opt.assetsDir.empty() ? VEXO_DEFAULT_ASSETS : opt.assetsDir;
@@ -250,8 +267,13 @@ struct Host {
             status = 1;
             quit = true;
         } else if (first && first->create) {
-            // The game never comes back to the portrait screens: its own area fills the window.
-            if (landscape) view->setDesignResolutionSize(first->landscapeWidth, first->landscapeHeight, ResolutionPolicy::SHOW_ALL);
+            // A landscape game's own area fills the window.
+            if (landscape) {
+                const Size portrait = view->getDesignResolutionSize();
+                const ResolutionPolicy policy = view->getResolutionPolicy();
+                view->setDesignResolutionSize(first->landscapeWidth, first->landscapeHeight, ResolutionPolicy::SHOW_ALL);
+                if (first->setWayBack) first->setWayBack([this, portrait, policy] { toPortrait(portrait, policy); });
+            }
             director->replaceScene(first->create());
         }
 
@@ -307,6 +329,7 @@ struct Host {
             }
         }
 
+        if (first && first->setWayBack) first->setWayBack(nullptr);
         if (!director->isEnded()) director->end();
         flushSettings();
         AudioEngine::getInstance()->end();

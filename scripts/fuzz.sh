@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The fuzz harnesses of fuzz/: built with clang, libFuzzer, AddressSanitizer
-# and UBSan in build-fuzz/, and run on seeds made from the generated assets.
+# and UBSan (warnings as errors) in build-fuzz/, and run on seeds made from
+# the generated assets.
 #
 #   scripts/fuzz.sh build              build every harness and the assets
 #   scripts/fuzz.sh run SECONDS [NAME...]
@@ -52,7 +53,7 @@ dictionary() {
 
 build() {
     "$root/scripts/setup.sh"
-    CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DVEXO_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug \
+    CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DVEXO_FUZZ=ON -DVEXO_WERROR=ON -DCMAKE_BUILD_TYPE=Debug \
         -DCMAKE_C_FLAGS_DEBUG="-O1 -g" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" >/dev/null
     cmake --build "$build" -j"${FUZZ_BUILD_JOBS:-$(nproc)}" --target vexo_fuzzers vexo_assets
 }

@@ -18,7 +18,7 @@ namespace {
 constexpr double PI = 3.14159265358979323846;
 
 const RGB GOLD{1.0, 0.82, 0.3}, GOLD_DARK{0.62, 0.4, 0.08}, WOOD{0.55, 0.34, 0.17}, WOOD_DARK{0.3, 0.17, 0.07};
-const RGB PARCHMENT{0.96, 0.88, 0.68}, INK{0.25, 0.14, 0.05}, STONE{0.5, 0.52, 0.56}, NIGHT{0.08, 0.1, 0.22};
+const RGB PARCHMENT{0.96, 0.88, 0.68}, STONE{0.5, 0.52, 0.56}, NIGHT{0.08, 0.1, 0.22};
 const RGB LEAF{0.22, 0.52, 0.2}, RED{0.78, 0.16, 0.12}, GREEN{0.2, 0.62, 0.25}, BLUE{0.2, 0.4, 0.8};
 
 void vertical(cairo_t* cr, double y0, double y1, RGB top, RGB bottom) {

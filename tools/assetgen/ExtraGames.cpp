@@ -293,8 +293,8 @@ void runnerPictures(Job& job) {
     job.png("s_jump.png", hero(0, 2));
     // A ground segment hangs from the window's top at half size: this tall, its lower edge is
     // 62 units up, where the road's top (56 more) meets the hero's feet and "back_5.png" fills below.
-    const int skyHigh = 2 * (1136 - 62);
-    job.png("back_1.png", draw(960, skyHigh, [skyHigh](cairo_t* cr) {
+    constexpr int skyHigh = 2 * (1136 - 62);
+    job.png("back_1.png", draw(960, skyHigh, [](cairo_t* cr) {
                 cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, skyHigh);
                 cairo_pattern_add_color_stop_rgb(g, 0, 0.45, 0.7, 0.95);
                 cairo_pattern_add_color_stop_rgb(g, 1, 0.8, 0.92, 1.0);

@@ -39,6 +39,7 @@ void setUniformSource(std::function<double()> source);
 class Entity : public fennel2d::Layer {
 public:
     static Entity* create(Pos* pos);
+    using fennel2d::Layer::init;
     bool init(Pos* pos);
     ~Entity() override;
 

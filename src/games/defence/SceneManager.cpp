@@ -14,6 +14,11 @@ SceneManager::Factory& startScene() {
     return factory;
 }
 
+std::function<void()>& beforeStart() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 void replaceWith(Scene* scene) {
     if (scene) Director::getInstance()->replaceScene(scene);
 }
@@ -26,11 +31,15 @@ void SceneManager::ToSceneStart() {
         logWarning("[SceneManager] no start scene to go back to");
         return;
     }
+    // The start scene is laid out for the screen it is made on.
+    if (beforeStart()) beforeStart()();
     replaceWith(startScene()());
 }
 
 void SceneManager::setStartScene(Factory factory) { startScene() = std::move(factory); }
 
 bool SceneManager::hasStartScene() { return bool(startScene()); }
+
+void SceneManager::setBeforeStart(std::function<void()> hook) { beforeStart() = std::move(hook); }
 
 }  // namespace defence

@@ -23,6 +23,11 @@ public:
     // The scene ToSceneStart opens; an empty factory clears it.
     static void setStartScene(Factory factory);
     static bool hasStartScene();
+
+    // Runs each time ToSceneStart is about to make the start scene: the
+    // desktop program gives the screen, landscape for the battle, back the
+    // shape of the screens it leads to. An empty function clears it.
+    static void setBeforeStart(std::function<void()> hook);
 };
 
 }  // namespace defence

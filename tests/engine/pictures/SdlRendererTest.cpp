@@ -179,8 +179,12 @@ TEST_F(SdlRendererTest, ShowAllKeepsTheDesignAreaWholeWithBorders) {
         r->endFrame();
         const Rect& v = c.viewport;
         EXPECT_TRUE(near(r->getPixel(int(v.getMidX()), int(v.getMidY())), kGreen));
-        if (v.origin.y > 0) EXPECT_EQ(r->getPixel(c.w / 2, int(v.origin.y) / 2), Color4B(255, 0, 255, 255));
-        if (v.origin.x > 0) EXPECT_EQ(r->getPixel(int(v.origin.x) / 2, c.h / 2), Color4B(255, 0, 255, 255));
+        if (v.origin.y > 0) {
+            EXPECT_EQ(r->getPixel(c.w / 2, int(v.origin.y) / 2), Color4B(255, 0, 255, 255));
+        }
+        if (v.origin.x > 0) {
+            EXPECT_EQ(r->getPixel(int(v.origin.x) / 2, c.h / 2), Color4B(255, 0, 255, 255));
+        }
     }
 }
 

@@ -105,7 +105,7 @@ TEST(FileUtils, OnlyRegularFilesAreReadAndNoMoreThanTheCap) {
     FileUtils* fu = FileUtils::getInstance();
     // A FIFO with no writer would block a plain open for ever; /dev/zero never ends.
     ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
-    for (const std::string name : {folder / "pipe", std::string("/dev/zero")}) {
+    for (const std::string& name : {folder / "pipe", std::string("/dev/zero")}) {
         LogCapture logs;
         EXPECT_FALSE(fu->isFileExist(name)) << name;
         EXPECT_TRUE(fu->getDataFromFile(name).empty()) << name;

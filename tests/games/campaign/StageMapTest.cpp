@@ -149,8 +149,8 @@ TEST_F(StageMapTest, TheTechButtonAndTheFlagsLeaveWithoutWriting) {
         return !findAll(running(), [](fennel2d::Node* n) { return dynamic_cast<campaign::Game*>(n) != nullptr; }).empty();
     };
     const Case cases[] = {
-        {"tech", [this](MainMap* m) { tap(m->getTechButton()); }, hasLayer(campaign::TECH_LAYER)},
-        {"flag", [this](MainMap* m) { tap(m->getFlag(1)->getFlagButton()); }, battle},
+        {"tech", [](MainMap* m) { tap(m->getTechButton()); }, hasLayer(campaign::TECH_LAYER)},
+        {"flag", [](MainMap* m) { tap(m->getFlag(1)->getFlagButton()); }, battle},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -8,6 +8,7 @@
 #include "labels/sdl/SdlFontRasterizer.h"
 #include "render/sdl/SdlRenderer.h"
 #include "support/ScreenShots.h"
+#include "support/VexoProgram.h"
 
 using namespace defence;
 using fennel2d::Vec2;
@@ -88,5 +89,43 @@ TEST_F(DefenceTest, TheHudShowsMoneyAndCorePoints) {
         // the figure's strokes, on its picture
         EXPECT_GT(screen_shots::Shots::changed(with, without, box), 0.15);
         EXPECT_TRUE(worldBox(label->getParent()).containsPoint(Vec2(box.getMidX(), box.getMidY())));
+    }
+}
+
+// The desktop program opens the battle in a landscape window of its own that the battle fills to
+// every edge; a window size given is kept, and the battle fitted into it.
+TEST_F(DefenceTest, TheDesktopProgramOpensTheBattleInALandscapeWindow) {
+    struct Case {
+        const char* window;
+        int width, height;
+        int top, bottom;  // the rows the battle covers
+    };
+    const Case cases[] = {
+        {"", 682, 384, 0, 384},
+        {"--window 1280x720", 1280, 720, 0, 720},
+        {"--window 384x682", 384, 682, 233, 449},
+    };
+    const std::string shot = m_tmp + "/defence.png";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        const vexo_program::Result r = vexo_program::runVexo(
+            std::string("--headless --start defence --frames 3 ") + c.window + " --data " +
+            vexo_program::quote(m_tmp + "/data") + " --screenshot " + vexo_program::quote(shot));
+        ASSERT_EQ(r.status, 0) << r.output;
+        fennel2d::Image img;
+        ASSERT_TRUE(img.initWithImageFile(shot)) << r.output;
+        ASSERT_EQ(img.getWidth(), c.width);
+        ASSERT_EQ(img.getHeight(), c.height);
+        const std::vector<uint8_t>& rgba = img.getData();
+        const int w = c.width, strip = 12;
+        // the map along each edge of the battle: no black band
+        EXPECT_GT(litShare(rgba, w, 0, c.top + 1, w, c.top + strip), 0.9) << "top";
+        EXPECT_GT(litShare(rgba, w, 0, c.bottom - strip, w, c.bottom - 1), 0.9) << "bottom";
+        EXPECT_GT(litShare(rgba, w, 1, c.top + 1, strip, c.bottom - 1), 0.9) << "left";
+        EXPECT_GT(litShare(rgba, w, w - strip, c.top + 1, w - 1, c.bottom - 1), 0.9) << "right";
+        if (c.top > 0) {
+            EXPECT_LT(litShare(rgba, w, 0, 0, w, c.top - 2), 0.01) << "band above";
+            EXPECT_LT(litShare(rgba, w, 0, c.bottom + 2, w, c.height), 0.01) << "band below";
+        }
     }
 }

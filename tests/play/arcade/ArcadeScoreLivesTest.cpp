@@ -48,8 +48,12 @@ TEST_F(ArcadeTest, ClearsInARowScoreLinksFromTheSecondAndCombosFromTheFourth) {
             EXPECT_EQ(word->getLocalZOrder(), 27);
             EXPECT_FLOAT_EQ(word->getScale(), 0.9f);
         }
-        if (!steps[i].combo.empty()) EXPECT_NE(scene_support::labelReading(layer, steps[i].combo), nullptr);
-        if (i == 2) EXPECT_EQ(scene_support::labelReading(layer, "Combo x0 +0"), nullptr);
+        if (!steps[i].combo.empty()) {
+            EXPECT_NE(scene_support::labelReading(layer, steps[i].combo), nullptr);
+        }
+        if (i == 2) {
+            EXPECT_EQ(scene_support::labelReading(layer, "Combo x0 +0"), nullptr);
+        }
         EXPECT_EQ(layer->getStatisticsData()->bestLinkCount, steps[i].bestLink);
         EXPECT_EQ(layer->getStatisticsData()->bestCombCount, steps[i].bestCombo);
         frames(1);

@@ -18,6 +18,7 @@ public:
     static const InitPos _initPos[16];
 
     static Stone* create(int id, bool flag);
+    using fennel2d::Sprite::init;
     bool init(int id, bool flag);
     void reset(bool flag);
 
@@ -63,6 +64,7 @@ public:
     static fennel2d::Scene* scene(bool flag);
     static SceneGame* create(bool flag);
     ~SceneGame() override;
+    using fennel2d::Layer::init;
     bool init(bool flag);
 
     // Buttons.

@@ -56,7 +56,9 @@ TEST_F(AdventureSceneHarness, BuildsItsLayersInOrderAndNamesTheLevelWithinItsSea
         EXPECT_FALSE(dialogs[i]->isVisible()) << i;
         EXPECT_EQ(dialogs[i]->getLocalZOrder(), i < 2 ? 11 : 12) << i;
         size_t at = size_t(std::find(children.begin(), children.end(), dialogs[i]) - children.begin());
-        if (i > 0) EXPECT_GT(at, last) << i;
+        if (i > 0) {
+            EXPECT_GT(at, last) << i;
+        }
         last = at;
     }
     EXPECT_EQ(scene->getPauseLayer()->getPosition(), Vec2(0, float(-Layout::HALF_HEIGHT)));
@@ -322,7 +324,9 @@ TEST_F(AdventureSceneHarness, SeasonEndsAndTheLastLevel) {
             EXPECT_EQ(GameConfig::getAdventureSeasonMaxLevel(2), 1);
             EXPECT_EQ(GameConfig::getAdventureMaxSeason(), 1);
         }
-        if (c.level == 300) EXPECT_EQ(GameConfig::getAdventureSeasonMaxLevel(3), 1);
+        if (c.level == 300) {
+            EXPECT_EQ(GameConfig::getAdventureSeasonMaxLevel(3), 1);
+        }
         if (c.rateMe) {
             tapItem(scene->getRateMeLayer(), c.level == 10 ? "RateMe" : "NoThanks");
             EXPECT_FALSE(scene->getRateMeLayer()->isVisible());

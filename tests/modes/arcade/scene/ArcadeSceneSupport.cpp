@@ -43,7 +43,7 @@ void StandInArcadePlay::shoot(float x, float y) {
 
 void StandInArcadePlay::showRestScore() {
     note("showRestScore");
-    m_layer->runAction(Sequence::create(DelayTime::create(restDelay), CallFunc::create([this]() {
+    m_layer->runAction(Sequence::create(DelayTime::create(restDelay), CallFunc::create([]() {
                                             ArcadeSceneBridge::sharedInstance()->levelCleared();
                                         }),
                                         nullptr));

@@ -66,7 +66,9 @@ TEST_F(PuzzleSceneHarness, BuildsItsLayersInOrderAndNamesTheLevelWithinItsSeason
         EXPECT_FALSE(dialogs[i]->isVisible()) << i;
         EXPECT_EQ(dialogs[i]->getLocalZOrder(), i < 2 ? 11 : 12) << i;
         size_t at = size_t(std::find(children.begin(), children.end(), dialogs[i]) - children.begin());
-        if (i > 0) EXPECT_GT(at, last) << i;
+        if (i > 0) {
+            EXPECT_GT(at, last) << i;
+        }
         last = at;
     }
     EXPECT_EQ(scene->getPauseLayer()->getPosition(), Vec2(0, float(-Layout::HALF_HEIGHT)));
