@@ -82,6 +82,12 @@ bool opaquePixels(const std::vector<uint8_t>& rgba) {
 
 bool nearZero(float v, float scale) { return std::fabs(v) <= 1e-5f * scale; }
 
+// A quad's pixel edge. Each quad rounds its own edges, not its origin and
+// size, so quads that meet in design units meet in pixels; snapping to 1/64
+// pixel first keeps an edge on a half pixel from going both ways when two
+// quads reach it by arithmetic that differs in the last bit.
+float pixelEdge(float v) { return std::round(std::round(v * 64) / 64); }
+
 // SDL refuses a whole draw when one coordinate strays outside 0..1, as
 // rounding or a rect past the texture's edge can make it.
 float clampUv(float v) { return v < 0 ? 0 : (v > 1 ? 1 : (v == v ? v : 0)); }
@@ -306,8 +312,8 @@ void SdlRenderer::beginFrame(const Color4B& clearColor) {
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_Rect vp{int(std::lround(_viewport.origin.x)), int(std::lround(_viewport.origin.y)),
-                int(std::lround(_viewport.size.width)), int(std::lround(_viewport.size.height))};
+    const int vx = int(pixelEdge(_viewport.getMinX())), vy = int(pixelEdge(_viewport.getMinY()));
+    SDL_Rect vp{vx, vy, int(pixelEdge(_viewport.getMaxX())) - vx, int(pixelEdge(_viewport.getMaxY())) - vy};
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(_renderer, &ow, &oh);
     if (vp.x <= 0 && vp.y <= 0 && vp.x + vp.w >= ow && vp.y + vp.h >= oh) {
@@ -327,9 +333,10 @@ void SdlRenderer::beginFrame(const Color4B& clearColor) {
 }
 
 void SdlRenderer::applyClip() {
+    // Rounded by its edges, as quads are: a clip ends where a quad on its edge does.
     const Rect& c = _clips.back();
-    SDL_Rect r{int(std::lround(c.origin.x)), int(std::lround(c.origin.y)), int(std::lround(c.size.width)),
-               int(std::lround(c.size.height))};
+    const int x0 = int(pixelEdge(c.getMinX())), y0 = int(pixelEdge(c.getMinY()));
+    SDL_Rect r{x0, y0, int(pixelEdge(c.getMaxX())) - x0, int(pixelEdge(c.getMaxY())) - y0};
     if (r.w <= 0 || r.h <= 0) {
         // SDL takes an empty rectangle as "no clipping"; clip to one pixel
         // off the output instead, and drawQuad skips drawing anyway.
@@ -383,9 +390,13 @@ void SdlRenderer::drawQuad(const QuadCommand& cmd) {
     const float big = std::max(uu, vv);
     const bool axisAligned = nearZero(m.b, std::sqrt(big)) && nearZero(m.c, std::sqrt(big));
     const bool similar = std::fabs(uu - vv) <= 1e-4f * big && std::fabs(m.a * m.c + m.b * m.d) <= 1e-4f * big;
-    if (!axisAligned && !similar) {
+    // Quarter turns and pictures stored turned are straight on screen, but SDL's
+    // turned copy puts an odd-sized rect half a pixel either way: they go as
+    // geometry on whole-pixel corners.
+    const bool quarterTurn = nearZero(m.a, std::sqrt(big)) && nearZero(m.d, std::sqrt(big));
+    if ((!axisAligned && !similar) || quarterTurn || (axisAligned && cmd.textureRotated)) {
         setBlend(tex, o->blend, blend);
-        geometryQuad(cmd, tex);
+        geometryQuad(cmd, tex, axisAligned || quarterTurn);
         return;
     }
 
@@ -404,6 +415,25 @@ void SdlRenderer::drawQuad(const QuadCommand& cmd) {
         angle = -std::atan2(m.b, m.a) * 57.29577951f;
     }
     const float w = cmd.size.width, h = cmd.size.height;
+    if (axisAligned) {
+        // Whole pixels from the quad's own edges keep neighbouring tiles from gaps.
+        const SDL_FRect dst = pixelBox(cmd);
+        const SDL_Rect src{int(cmd.textureRect.origin.x), int(cmd.textureRect.origin.y),
+                           int(std::lround(cmd.textureRect.size.width)), int(std::lround(cmd.textureRect.size.height))};
+        const int sdlFlip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+        if (sdlFlip == SDL_FLIP_NONE) {
+            // A straight copy of an opaque picture blends to the same pixels without
+            // blending, and SDL then takes its fast (stretching) copy.
+            const bool plain = o->opaque && blend == SDL_BLENDMODE_BLEND && cmd.color.a == 255;
+            setBlend(tex, o->blend, plain ? SDL_BLENDMODE_NONE : blend);
+            SDL_RenderCopyF(_renderer, tex, &src, &dst);
+        } else {
+            setBlend(tex, o->blend, blend);
+            SDL_RenderCopyExF(_renderer, tex, &src, &dst, 0.0, nullptr, SDL_RendererFlip(sdlFlip));
+        }
+        ++_stats.copies;
+        return;
+    }
     Vec2 centre = m.apply(Vec2(w / 2, h / 2));
     const float cx = px(centre.x), cy = py(centre.y);
     float dw = w * kx * _scale, dh = h * ky * _scale;
@@ -424,29 +454,22 @@ void SdlRenderer::drawQuad(const QuadCommand& cmd) {
         if (flipX) sdlFlip |= SDL_FLIP_HORIZONTAL;
         if (flipY) sdlFlip |= SDL_FLIP_VERTICAL;
     }
-    SDL_FRect dst{cx - dw / 2, cy - dh / 2, dw, dh};
-    // Whole-pixel output when unrotated keeps neighbouring tiles from gaps.
-    if (angle == 0) {
-        float x0 = std::round(dst.x), y0 = std::round(dst.y);
-        dst.w = std::round(dst.x + dst.w) - x0;
-        dst.h = std::round(dst.y + dst.h) - y0;
-        dst.x = x0;
-        dst.y = y0;
-    }
-    if (angle == 0 && sdlFlip == SDL_FLIP_NONE) {
-        // A straight copy of an opaque picture blends to the same pixels without
-        // blending, and SDL then takes its fast (stretching) copy.
-        const bool plain = o->opaque && blend == SDL_BLENDMODE_BLEND && cmd.color.a == 255;
-        setBlend(tex, o->blend, plain ? SDL_BLENDMODE_NONE : blend);
-        SDL_RenderCopyF(_renderer, tex, &src, &dst);
-    } else {
-        setBlend(tex, o->blend, blend);
-        SDL_RenderCopyExF(_renderer, tex, &src, &dst, double(angle), nullptr, SDL_RendererFlip(sdlFlip));
-    }
+    const SDL_FRect dst{cx - dw / 2, cy - dh / 2, dw, dh};
+    setBlend(tex, o->blend, blend);
+    SDL_RenderCopyExF(_renderer, tex, &src, &dst, double(angle), nullptr, SDL_RendererFlip(sdlFlip));
     ++_stats.copies;
 }
 
-void SdlRenderer::geometryQuad(const QuadCommand& cmd, SDL_Texture* tex) {
+// The whole output pixels an axis-aligned quad covers.
+SDL_FRect SdlRenderer::pixelBox(const QuadCommand& cmd) const {
+    const Vec2 p0 = cmd.transform.apply(Vec2(0, 0));
+    const Vec2 p1 = cmd.transform.apply(Vec2(cmd.size.width, cmd.size.height));
+    const float x0 = pixelEdge(px(std::min(p0.x, p1.x))), x1 = pixelEdge(px(std::max(p0.x, p1.x)));
+    const float y0 = pixelEdge(py(std::max(p0.y, p1.y))), y1 = pixelEdge(py(std::min(p0.y, p1.y)));
+    return SDL_FRect{x0, y0, x1 - x0, y1 - y0};
+}
+
+void SdlRenderer::geometryQuad(const QuadCommand& cmd, SDL_Texture* tex, bool wholePixels) {
     const float w = cmd.size.width, h = cmd.size.height;
     const Vec2 local[4] = {Vec2(0, 0), Vec2(w, 0), Vec2(w, h), Vec2(0, h)};
     const float tw = tex ? float(cmd.texture->getPixelsWide()) : 1.0f;
@@ -454,8 +477,8 @@ void SdlRenderer::geometryQuad(const QuadCommand& cmd, SDL_Texture* tex) {
     const Rect& r = cmd.textureRect;
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
-        Vec2 p = cmd.transform.apply(local[i]);
-        v[i].position = SDL_FPoint{px(p.x), py(p.y)};
+        const Vec2 p = cmd.transform.apply(local[i]);
+        v[i].position = wholePixels ? SDL_FPoint{pixelEdge(px(p.x)), pixelEdge(py(p.y))} : SDL_FPoint{px(p.x), py(p.y)};
         v[i].color = SDL_Color{cmd.color.r, cmd.color.g, cmd.color.b, cmd.color.a};
         // Picture coordinates 0..1, top-left origin.
         float u = local[i].x / w, t = 1.0f - local[i].y / h;
@@ -471,6 +494,19 @@ void SdlRenderer::geometryQuad(const QuadCommand& cmd, SDL_Texture* tex) {
         }
         v[i].tex_coord = SDL_FPoint{clampUv(sx / tw), clampUv(sy / th)};
     }
+    if (wholePixels) {
+        // A straight rectangle: corners in the screen order an unturned quad has,
+        // from the bottom left, whatever the mirror or turn (SDL's software
+        // renderer mis-draws a straight rectangle given its corners otherwise).
+        const float midX = (v[0].position.x + v[2].position.x) / 2, midY = (v[0].position.y + v[2].position.y) / 2;
+        if (v[0].position.x == v[2].position.x || v[0].position.y == v[2].position.y) return;  // under half a pixel
+        SDL_Vertex corner[4];
+        for (const SDL_Vertex& c : v) {
+            const bool right = c.position.x > midX, below = c.position.y > midY;
+            corner[below ? (right ? 1 : 0) : (right ? 2 : 3)] = c;
+        }
+        std::copy(corner, corner + 4, v);
+    }
     static const int idx[6] = {0, 1, 2, 0, 2, 3};
     if (!tex) SDL_SetRenderDrawBlendMode(_renderer, toSdl(cmd.blend));
     SDL_RenderGeometry(_renderer, tex, v, 4, idx, 6);
@@ -481,10 +517,7 @@ void SdlRenderer::fillQuad(const QuadCommand& cmd) {
     const AffineTransform& m = cmd.transform;
     float scale = std::max(std::fabs(m.a) + std::fabs(m.b), std::fabs(m.c) + std::fabs(m.d));
     if (nearZero(m.b, scale) && nearZero(m.c, scale)) {
-        Vec2 p0 = m.apply(Vec2(0, 0)), p1 = m.apply(Vec2(cmd.size.width, cmd.size.height));
-        float x0 = px(std::min(p0.x, p1.x)), x1 = px(std::max(p0.x, p1.x));
-        float y0 = py(std::max(p0.y, p1.y)), y1 = py(std::min(p0.y, p1.y));
-        SDL_FRect r{x0, y0, x1 - x0, y1 - y0};
+        const SDL_FRect r = pixelBox(cmd);
         const SDL_BlendMode blend = cmd.color.a == 255 ? SDL_BLENDMODE_NONE : toSdl(cmd.blend);
         ++_stats.copies;
         if (blend == SDL_BLENDMODE_BLEND && blendFillOffscreen(r, cmd.color)) return;

@@ -89,7 +89,9 @@ private:
     bool readOutput(std::vector<uint8_t>& rgba, int& width, int& height) const;
     void fillQuad(const QuadCommand& cmd);
     bool blendFillOffscreen(const SDL_FRect& r, const Color4B& c);
-    void geometryQuad(const QuadCommand& cmd, SDL_Texture* tex);
+    // wholePixels: the quad is straight on screen; its corners go to whole pixels.
+    void geometryQuad(const QuadCommand& cmd, SDL_Texture* tex, bool wholePixels = false);
+    SDL_FRect pixelBox(const QuadCommand& cmd) const;
     // Design units -> output pixels.
     float px(float x) const { return _viewport.origin.x + x * _scale; }
     float py(float y) const { return _viewport.origin.y + (_designSize.height - y) * _scale; }

@@ -80,10 +80,13 @@ protected:
 // Every way a picture reaches the screen must keep its orientation: stored
 // rotated or not, flipped, turned, mirrored, or sheared (the geometry path).
 TEST_F(SdlRendererTest, PicturesKeepTheirOrientationOnEveryDrawingPath) {
+    // Geometry draws what is not a plain copy, and what is straight on screen
+    // but turned in the sheet or by the transform (a copy would land off the pixels).
+    enum Path { COPY, GEOMETRY_IF_STORED, GEOMETRY };
     struct Transform {
         const char* name;
         AffineTransform t;
-        bool geometry;
+        Path path;
     };
     auto place = [](AffineTransform t) {
         t.tx += 100;
@@ -91,14 +94,14 @@ TEST_F(SdlRendererTest, PicturesKeepTheirOrientationOnEveryDrawingPath) {
         return t;
     };
     const std::vector<Transform> transforms = {
-        {"plain", place(AffineTransform::IDENTITY), false},
-        {"scaled 3x2", place(AffineTransform::scale(3, 2)), false},
-        {"turned 30 clockwise", place(AffineTransform::rotationDegreesCW(30).concat(AffineTransform::scale(2, 2))), false},
-        {"turned 90 clockwise", place(AffineTransform::rotationDegreesCW(90)), false},
-        {"mirrored", place(AffineTransform::scale(-2, 2)), false},
-        {"mirrored and turned", place(AffineTransform::rotationDegreesCW(45).concat(AffineTransform::scale(2, -2))), false},
-        {"sheared", place(AffineTransform{2, 0, 0.8f, 2, 0, 0}), true},
-        {"turned, scaled unevenly", place(AffineTransform::rotationDegreesCW(20).concat(AffineTransform::scale(3, 1.5f))), true},
+        {"plain", place(AffineTransform::IDENTITY), GEOMETRY_IF_STORED},
+        {"scaled 3x2", place(AffineTransform::scale(3, 2)), GEOMETRY_IF_STORED},
+        {"turned 30 clockwise", place(AffineTransform::rotationDegreesCW(30).concat(AffineTransform::scale(2, 2))), COPY},
+        {"turned 90 clockwise", place(AffineTransform::rotationDegreesCW(90)), GEOMETRY},
+        {"mirrored", place(AffineTransform::scale(-2, 2)), GEOMETRY_IF_STORED},
+        {"mirrored and turned", place(AffineTransform::rotationDegreesCW(45).concat(AffineTransform::scale(2, -2))), COPY},
+        {"sheared", place(AffineTransform{2, 0, 0.8f, 2, 0, 0}), GEOMETRY},
+        {"turned, scaled unevenly", place(AffineTransform::rotationDegreesCW(20).concat(AffineTransform::scale(3, 1.5f))), GEOMETRY},
     };
     struct Sample {
         float x, y;  // local, y up; quad is 32 x 16
@@ -122,7 +125,8 @@ TEST_F(SdlRendererTest, PicturesKeepTheirOrientationOnEveryDrawingPath) {
                 renderer->beginFrame(kClear);
                 renderer->drawQuad(q);
                 renderer->endFrame();
-                EXPECT_EQ(renderer->getStats().geometry, tr.geometry ? 1u : 0u);
+                const bool geometry = tr.path == GEOMETRY || (tr.path == GEOMETRY_IF_STORED && stored);
+                EXPECT_EQ(renderer->getStats().geometry, geometry ? 1u : 0u);
                 for (const auto& s : samples) {
                     Vec2 w = tr.t.apply(Vec2(s.x, s.y));
                     int px = fx ? 31 - s.px : s.px, py = fy ? 15 - s.py : s.py;
@@ -396,8 +400,10 @@ TEST_F(SdlRendererTest, TranslucentFillsMatchSdlsOwnFill) {
         SDL_RenderSetClipRect(sdl, &clip);
         SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(sdl, f.colour.r, f.colour.g, f.colour.b, f.colour.a);
-        const SDL_FRect r{f.rect.origin.x, float(H) - f.rect.origin.y - f.rect.size.height, f.rect.size.width,
-                          f.rect.size.height};
+        // The fill covers the whole pixels its rounded edges bound.
+        const float x0 = std::round(f.rect.getMinX()), x1 = std::round(f.rect.getMaxX());
+        const float y0 = std::round(float(H) - f.rect.getMaxY()), y1 = std::round(float(H) - f.rect.getMinY());
+        const SDL_FRect r{x0, y0, x1 - x0, y1 - y0};
         SDL_RenderFillRectF(sdl, &r);
         SDL_RenderFlush(sdl);
         std::vector<uint8_t> expected(after.size());
@@ -411,4 +417,85 @@ TEST_F(SdlRendererTest, TranslucentFillsMatchSdlsOwnFill) {
         EXPECT_EQ(differing, 0u) << f.rect.origin.x << "," << f.rect.origin.y << " alpha " << int(f.colour.a);
         EXPECT_NE(after, before) << "the fill drew";
     }
+}
+
+// Quads that meet in design units meet in pixels at every scale. A grid of
+// half-transparent tiles over black shows a gap as black and an overlap as a
+// pixel blended twice; the windows put tile edges on half pixels.
+TEST_F(SdlRendererTest, NeighbouringQuadsShareTheirPixelEdgesAtEveryScale) {
+    struct Case {
+        int w, h;
+        float tile;
+    };
+    const Case cases[] = {
+        {682, 384, 64},   // 960 lands on 511.5
+        {1366, 768, 64},  // 320 lands on 341.5
+        {640, 360, 33},   // every odd edge on a half pixel
+        {960, 540, 30},   // likewise
+        {384, 682, 64},   // upright window: bands above and below
+        {1280, 720, 64},  // one to one
+    };
+    enum Kind { PICTURE, STORED_ROTATED, MIRRORED, TURNED, SCALED_PARENT, FILL };
+    const char* kindNames[] = {"picture", "stored rotated", "mirrored", "turned a quarter", "under a scaled parent", "fill"};
+    const float parent = 1.1f;  // tiles in a node scaled up: edges off by the last bit
+    Texture2D* white = Texture2D::createWithPixels(4, 4, std::vector<uint8_t>(4 * 4 * 4, 255));
+    white->retain();
+    for (const Case& c : cases)
+        for (int kind = PICTURE; kind <= FILL; ++kind)
+            for (bool inLayer : {false, true}) {
+                SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " " + kindNames[kind] +
+                             (inLayer ? " in a layer" : ""));
+                auto r = SdlRenderer::createOffscreen(c.w, c.h);
+                ASSERT_NE(r, nullptr);
+                r->setDesignSize(Size(1280, 720));
+                RenderLayer layer;
+                r->beginFrame(Color4B(0, 0, 0, 255));
+                if (inLayer) {
+                    ASSERT_TRUE(r->beginLayer(layer));
+                }
+                for (float y = 0; y < 720; y += c.tile)
+                    for (float x = 0; x < 1280; x += c.tile) {
+                        QuadCommand q;
+                        q.size = Size(c.tile, c.tile);
+                        q.color = Color4B(255, 255, 255, 128);
+                        q.transform = AffineTransform::translation(x, y);
+                        if (kind != FILL) {
+                            q.texture = white;
+                            q.textureRect = Rect(0, 0, 4, 4);
+                        }
+                        q.textureRotated = kind == STORED_ROTATED;
+                        if (kind == MIRRORED)
+                            q.transform = AffineTransform::translation(x + c.tile, y).concat(AffineTransform::scale(-1, 1));
+                        if (kind == TURNED)
+                            q.transform = AffineTransform::translation(x, y + c.tile).concat(AffineTransform::rotationDegreesCW(90));
+                        if (kind == SCALED_PARENT) {
+                            q.size = Size(c.tile / parent, c.tile / parent);
+                            q.transform = AffineTransform::scale(parent, parent)
+                                              .concat(AffineTransform::translation(x / parent, y / parent));
+                        }
+                        r->drawQuad(q);
+                    }
+                if (inLayer) {
+                    r->endLayer(layer);
+                    ASSERT_TRUE(r->drawLayer(layer));
+                }
+                r->endFrame();
+                std::vector<uint8_t> px;
+                int w = 0, h = 0;
+                ASSERT_TRUE(r->readPixels(px, w, h));
+                // Every pixel wholly inside the design area is covered once.
+                const Rect& v = r->getViewport();
+                const int x0 = int(std::ceil(v.getMinX())), x1 = int(std::floor(v.getMaxX()));
+                const int y0 = int(std::ceil(v.getMinY())), y1 = int(std::floor(v.getMaxY()));
+                int bad = 0;
+                std::string where;
+                for (int y = y0; y < y1; ++y)
+                    for (int x = x0; x < x1; ++x) {
+                        const int red = px[(size_t(y) * size_t(w) + size_t(x)) * 4];
+                        if (red >= 120 && red <= 136) continue;
+                        if (++bad <= 4) where += " (" + std::to_string(x) + "," + std::to_string(y) + ")=" + std::to_string(red);
+                    }
+                EXPECT_EQ(bad, 0) << "gap or overlap at" << where;
+            }
+    white->release();
 }
