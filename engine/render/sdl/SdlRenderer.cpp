@@ -390,13 +390,9 @@ void SdlRenderer::drawQuad(const QuadCommand& cmd) {
     const float big = std::max(uu, vv);
     const bool axisAligned = nearZero(m.b, std::sqrt(big)) && nearZero(m.c, std::sqrt(big));
     const bool similar = std::fabs(uu - vv) <= 1e-4f * big && std::fabs(m.a * m.c + m.b * m.d) <= 1e-4f * big;
-    // Quarter turns and pictures stored turned are straight on screen, but SDL's
-    // turned copy puts an odd-sized rect half a pixel either way: they go as
-    // geometry on whole-pixel corners.
-    const bool quarterTurn = nearZero(m.a, std::sqrt(big)) && nearZero(m.d, std::sqrt(big));
-    if ((!axisAligned && !similar) || quarterTurn || (axisAligned && cmd.textureRotated)) {
+    if (!axisAligned && !similar) {
         setBlend(tex, o->blend, blend);
-        geometryQuad(cmd, tex, axisAligned || quarterTurn);
+        geometryQuad(cmd, tex);
         return;
     }
 
@@ -415,7 +411,7 @@ void SdlRenderer::drawQuad(const QuadCommand& cmd) {
         angle = -std::atan2(m.b, m.a) * 57.29577951f;
     }
     const float w = cmd.size.width, h = cmd.size.height;
-    if (axisAligned) {
+    if (axisAligned && !cmd.textureRotated) {
         // Whole pixels from the quad's own edges keep neighbouring tiles from gaps.
         const SDL_FRect dst = pixelBox(cmd);
         const SDL_Rect src{int(cmd.textureRect.origin.x), int(cmd.textureRect.origin.y),
@@ -469,7 +465,7 @@ SDL_FRect SdlRenderer::pixelBox(const QuadCommand& cmd) const {
     return SDL_FRect{x0, y0, x1 - x0, y1 - y0};
 }
 
-void SdlRenderer::geometryQuad(const QuadCommand& cmd, SDL_Texture* tex, bool wholePixels) {
+void SdlRenderer::geometryQuad(const QuadCommand& cmd, SDL_Texture* tex) {
     const float w = cmd.size.width, h = cmd.size.height;
     const Vec2 local[4] = {Vec2(0, 0), Vec2(w, 0), Vec2(w, h), Vec2(0, h)};
     const float tw = tex ? float(cmd.texture->getPixelsWide()) : 1.0f;
@@ -477,8 +473,8 @@ void SdlRenderer::geometryQuad(const QuadCommand& cmd, SDL_Texture* tex, bool wh
     const Rect& r = cmd.textureRect;
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
-        const Vec2 p = cmd.transform.apply(local[i]);
-        v[i].position = wholePixels ? SDL_FPoint{pixelEdge(px(p.x)), pixelEdge(py(p.y))} : SDL_FPoint{px(p.x), py(p.y)};
+        Vec2 p = cmd.transform.apply(local[i]);
+        v[i].position = SDL_FPoint{px(p.x), py(p.y)};
         v[i].color = SDL_Color{cmd.color.r, cmd.color.g, cmd.color.b, cmd.color.a};
         // Picture coordinates 0..1, top-left origin.
         float u = local[i].x / w, t = 1.0f - local[i].y / h;
@@ -493,19 +489,6 @@ void SdlRenderer::geometryQuad(const QuadCommand& cmd, SDL_Texture* tex, bool wh
             sy = r.origin.y + t * r.size.height;
         }
         v[i].tex_coord = SDL_FPoint{clampUv(sx / tw), clampUv(sy / th)};
-    }
-    if (wholePixels) {
-        // A straight rectangle: corners in the screen order an unturned quad has,
-        // from the bottom left, whatever the mirror or turn (SDL's software
-        // renderer mis-draws a straight rectangle given its corners otherwise).
-        const float midX = (v[0].position.x + v[2].position.x) / 2, midY = (v[0].position.y + v[2].position.y) / 2;
-        if (v[0].position.x == v[2].position.x || v[0].position.y == v[2].position.y) return;  // under half a pixel
-        SDL_Vertex corner[4];
-        for (const SDL_Vertex& c : v) {
-            const bool right = c.position.x > midX, below = c.position.y > midY;
-            corner[below ? (right ? 1 : 0) : (right ? 2 : 3)] = c;
-        }
-        std::copy(corner, corner + 4, v);
     }
     static const int idx[6] = {0, 1, 2, 0, 2, 3};
     if (!tex) SDL_SetRenderDrawBlendMode(_renderer, toSdl(cmd.blend));

@@ -89,8 +89,7 @@ private:
     bool readOutput(std::vector<uint8_t>& rgba, int& width, int& height) const;
     void fillQuad(const QuadCommand& cmd);
     bool blendFillOffscreen(const SDL_FRect& r, const Color4B& c);
-    // wholePixels: the quad is straight on screen; its corners go to whole pixels.
-    void geometryQuad(const QuadCommand& cmd, SDL_Texture* tex, bool wholePixels = false);
+    void geometryQuad(const QuadCommand& cmd, SDL_Texture* tex);
     SDL_FRect pixelBox(const QuadCommand& cmd) const;
     // Design units -> output pixels.
     float px(float x) const { return _viewport.origin.x + x * _scale; }

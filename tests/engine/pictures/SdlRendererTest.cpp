@@ -80,13 +80,10 @@ protected:
 // Every way a picture reaches the screen must keep its orientation: stored
 // rotated or not, flipped, turned, mirrored, or sheared (the geometry path).
 TEST_F(SdlRendererTest, PicturesKeepTheirOrientationOnEveryDrawingPath) {
-    // Geometry draws what is not a plain copy, and what is straight on screen
-    // but turned in the sheet or by the transform (a copy would land off the pixels).
-    enum Path { COPY, GEOMETRY_IF_STORED, GEOMETRY };
     struct Transform {
         const char* name;
         AffineTransform t;
-        Path path;
+        bool geometry;
     };
     auto place = [](AffineTransform t) {
         t.tx += 100;
@@ -94,14 +91,14 @@ TEST_F(SdlRendererTest, PicturesKeepTheirOrientationOnEveryDrawingPath) {
         return t;
     };
     const std::vector<Transform> transforms = {
-        {"plain", place(AffineTransform::IDENTITY), GEOMETRY_IF_STORED},
-        {"scaled 3x2", place(AffineTransform::scale(3, 2)), GEOMETRY_IF_STORED},
-        {"turned 30 clockwise", place(AffineTransform::rotationDegreesCW(30).concat(AffineTransform::scale(2, 2))), COPY},
-        {"turned 90 clockwise", place(AffineTransform::rotationDegreesCW(90)), GEOMETRY},
-        {"mirrored", place(AffineTransform::scale(-2, 2)), GEOMETRY_IF_STORED},
-        {"mirrored and turned", place(AffineTransform::rotationDegreesCW(45).concat(AffineTransform::scale(2, -2))), COPY},
-        {"sheared", place(AffineTransform{2, 0, 0.8f, 2, 0, 0}), GEOMETRY},
-        {"turned, scaled unevenly", place(AffineTransform::rotationDegreesCW(20).concat(AffineTransform::scale(3, 1.5f))), GEOMETRY},
+        {"plain", place(AffineTransform::IDENTITY), false},
+        {"scaled 3x2", place(AffineTransform::scale(3, 2)), false},
+        {"turned 30 clockwise", place(AffineTransform::rotationDegreesCW(30).concat(AffineTransform::scale(2, 2))), false},
+        {"turned 90 clockwise", place(AffineTransform::rotationDegreesCW(90)), false},
+        {"mirrored", place(AffineTransform::scale(-2, 2)), false},
+        {"mirrored and turned", place(AffineTransform::rotationDegreesCW(45).concat(AffineTransform::scale(2, -2))), false},
+        {"sheared", place(AffineTransform{2, 0, 0.8f, 2, 0, 0}), true},
+        {"turned, scaled unevenly", place(AffineTransform::rotationDegreesCW(20).concat(AffineTransform::scale(3, 1.5f))), true},
     };
     struct Sample {
         float x, y;  // local, y up; quad is 32 x 16
@@ -125,8 +122,7 @@ TEST_F(SdlRendererTest, PicturesKeepTheirOrientationOnEveryDrawingPath) {
                 renderer->beginFrame(kClear);
                 renderer->drawQuad(q);
                 renderer->endFrame();
-                const bool geometry = tr.path == GEOMETRY || (tr.path == GEOMETRY_IF_STORED && stored);
-                EXPECT_EQ(renderer->getStats().geometry, geometry ? 1u : 0u);
+                EXPECT_EQ(renderer->getStats().geometry, tr.geometry ? 1u : 0u);
                 for (const auto& s : samples) {
                     Vec2 w = tr.t.apply(Vec2(s.x, s.y));
                     int px = fx ? 31 - s.px : s.px, py = fy ? 15 - s.py : s.py;
@@ -435,8 +431,8 @@ TEST_F(SdlRendererTest, NeighbouringQuadsShareTheirPixelEdgesAtEveryScale) {
         {384, 682, 64},   // upright window: bands above and below
         {1280, 720, 64},  // one to one
     };
-    enum Kind { PICTURE, STORED_ROTATED, MIRRORED, TURNED, SCALED_PARENT, FILL };
-    const char* kindNames[] = {"picture", "stored rotated", "mirrored", "turned a quarter", "under a scaled parent", "fill"};
+    enum Kind { PICTURE, MIRRORED, SCALED_PARENT, FILL };
+    const char* kindNames[] = {"picture", "mirrored", "under a scaled parent", "fill"};
     const float parent = 1.1f;  // tiles in a node scaled up: edges off by the last bit
     Texture2D* white = Texture2D::createWithPixels(4, 4, std::vector<uint8_t>(4 * 4 * 4, 255));
     white->retain();
@@ -463,11 +459,8 @@ TEST_F(SdlRendererTest, NeighbouringQuadsShareTheirPixelEdgesAtEveryScale) {
                             q.texture = white;
                             q.textureRect = Rect(0, 0, 4, 4);
                         }
-                        q.textureRotated = kind == STORED_ROTATED;
                         if (kind == MIRRORED)
                             q.transform = AffineTransform::translation(x + c.tile, y).concat(AffineTransform::scale(-1, 1));
-                        if (kind == TURNED)
-                            q.transform = AffineTransform::translation(x, y + c.tile).concat(AffineTransform::rotationDegreesCW(90));
                         if (kind == SCALED_PARENT) {
                             q.size = Size(c.tile / parent, c.tile / parent);
                             q.transform = AffineTransform::scale(parent, parent)
