@@ -430,6 +430,34 @@ void SdlRenderer::drawQuad(const QuadCommand& cmd) {
         ++_stats.copies;
         return;
     }
+    if (axisAligned) {
+        // Stored turned in its sheet, straight on screen: SDL turns the copy a
+        // quarter back. Turned about a whole-pixel point from a whole-pixel
+        // rectangle it lands on the quad's own pixel edges, as straight copies do.
+        const SDL_FRect box = pixelBox(cmd);
+        const int bw = int(box.w), bh = int(box.h);
+        if (bw <= 0 || bh <= 0) return;
+        const Rect& tr = cmd.textureRect;
+        const SDL_Rect src{int(tr.origin.x), int(tr.origin.y), int(std::lround(tr.size.height)),
+                           int(std::lround(tr.size.width))};
+        // The rectangle before the turn is bh wide and bw high; a quarter turn
+        // back about c maps its centre to the box's when (a + b) / 2 and
+        // (b - a) / 2 below are whole, which the choice of rx makes so.
+        const int bx = int(box.x), by = int(box.y);
+        int rx = bx + (bw - bh) / 2;
+        const int ry = by + (bh - bw) / 2;
+        if (((bx - ry) + (by + bh + rx)) % 2 != 0) ++rx;
+        const int a = bx - ry, b = by + bh + rx;
+        const SDL_FPoint turnAt{float((a + b) / 2 - rx), float((b - a) / 2 - ry)};
+        const SDL_FRect dst{float(rx), float(ry), float(bh), float(bw)};
+        int sdlFlip = SDL_FLIP_NONE;
+        if (flipX) sdlFlip |= SDL_FLIP_VERTICAL;
+        if (flipY) sdlFlip |= SDL_FLIP_HORIZONTAL;
+        setBlend(tex, o->blend, blend);
+        SDL_RenderCopyExF(_renderer, tex, &src, &dst, -90.0, &turnAt, SDL_RendererFlip(sdlFlip));
+        ++_stats.copies;
+        return;
+    }
     Vec2 centre = m.apply(Vec2(w / 2, h / 2));
     const float cx = px(centre.x), cy = py(centre.y);
     float dw = w * kx * _scale, dh = h * ky * _scale;

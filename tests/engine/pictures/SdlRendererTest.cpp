@@ -431,8 +431,8 @@ TEST_F(SdlRendererTest, NeighbouringQuadsShareTheirPixelEdgesAtEveryScale) {
         {384, 682, 64},   // upright window: bands above and below
         {1280, 720, 64},  // one to one
     };
-    enum Kind { PICTURE, MIRRORED, SCALED_PARENT, FILL };
-    const char* kindNames[] = {"picture", "mirrored", "under a scaled parent", "fill"};
+    enum Kind { PICTURE, STORED_ROTATED, MIRRORED, SCALED_PARENT, FILL };
+    const char* kindNames[] = {"picture", "stored rotated", "mirrored", "under a scaled parent", "fill"};
     const float parent = 1.1f;  // tiles in a node scaled up: edges off by the last bit
     Texture2D* white = Texture2D::createWithPixels(4, 4, std::vector<uint8_t>(4 * 4 * 4, 255));
     white->retain();
@@ -459,6 +459,7 @@ TEST_F(SdlRendererTest, NeighbouringQuadsShareTheirPixelEdgesAtEveryScale) {
                             q.texture = white;
                             q.textureRect = Rect(0, 0, 4, 4);
                         }
+                        q.textureRotated = kind == STORED_ROTATED;
                         if (kind == MIRRORED)
                             q.transform = AffineTransform::translation(x + c.tile, y).concat(AffineTransform::scale(-1, 1));
                         if (kind == SCALED_PARENT) {
