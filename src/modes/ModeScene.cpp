@@ -7,6 +7,7 @@
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "input/EventDispatcher.h"
+#include "modes/TouchRelay.h"
 #include "model/Level.h"
 #include "model/LevelFactory.h"
 #include "modes/DialogLayers.h"
@@ -76,12 +77,7 @@ bool ModeScene::init() {
 
     attachToBridge(levelNumber);
 
-    EventListenerTouchOneByOne* touches = EventListenerTouchOneByOne::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    touches->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    touches->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
+    relayTouches(this, true);
     return true;
 }
 

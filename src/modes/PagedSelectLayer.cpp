@@ -9,6 +9,7 @@
 #include "base/Director.h"
 #include "base/Log.h"
 #include "input/EventDispatcher.h"
+#include "modes/TouchRelay.h"
 #include "labels/Label.h"
 #include "services/AssetsHelper.h"
 #include "services/Layout.h"
@@ -112,12 +113,7 @@ void PagedSelectLayer::slideIn() {
 }
 
 void PagedSelectLayer::listenToTouches() {
-    EventListenerTouchOneByOne* touches = EventListenerTouchOneByOne::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    touches->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    touches->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
+    relayTouches(this, true);
 }
 
 void PagedSelectLayer::listenToBackKey() {

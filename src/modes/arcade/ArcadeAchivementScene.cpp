@@ -11,6 +11,7 @@
 #include "base/Director.h"
 #include "base/Log.h"
 #include "input/EventDispatcher.h"
+#include "modes/TouchRelay.h"
 #include "labels/Label.h"
 #include "services/ArcadeAchivementManager.h"
 #include "services/AssetsHelper.h"
@@ -116,11 +117,7 @@ bool ArcadeAchivementScene::init() {
     m_backLayer->runAction(MoveTo::create(SLIDE_TIME, Vec2(0, 0)));
     m_contentLayer->runAction(MoveTo::create(SLIDE_TIME, Vec2(0, 0)));
 
-    EventListenerTouchOneByOne* touches = EventListenerTouchOneByOne::create();
-    touches->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    touches->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    touches->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
+    relayTouches(this, false);
     EventListenerKeyboard* keys = EventListenerKeyboard::create();
     keys->onKeyReleased = [this](KeyCode code, Event* e) { onKeyReleased(code, e); };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
